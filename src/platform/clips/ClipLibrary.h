@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Resources.h"
+#include "platform/clips/Clip.h"
+
+namespace platform {
+
+/// Makes fresh instances of one clip, standing on frame 1.
+struct ClipSource {
+    std::string name;
+    std::function<std::shared_ptr<Clip>()> make;
+};
+
+/// The clips and drawings of a set of files, in the format of docs/clips.md. Errors name the file and line.
+class ClipLibrary {
+public:
+    /// Reads every ".clip" and ".svg"; their bytes must outlive the library and its clips.
+    explicit ClipLibrary(Resources files);
+    ~ClipLibrary();
+
+    /// Throws for a name that no file defines.
+    std::shared_ptr<Clip> make(std::string_view name) const;
+    /// Defers `make`, and stays valid after the library has gone.
+    ClipSource source(std::string name) const;
+    /// Frees the rasterised pieces; they come back when a clip needs them.
+    void releasePieces();
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/graphics/Geometry.h"
+
+namespace platform {
+
+class DisplayObject;
+
+enum class PointerButton { LEFT, MIDDLE, RIGHT };
+enum class CursorShape { AUTO, HAND };
+
+/// Goes to the topmost object under the pointer, then up through its parents to the stage.
+struct PointerEvent {
+    Point position;  ///< On the stage, in whole pixels.
+    PointerButton button = PointerButton::LEFT;
+    DisplayObject* target = nullptr;
+    DisplayObject* currentTarget = nullptr;
+};
+
+struct KeyEvent {
+    /// The mobile Back key; every other code is a virtual-key code below 256.
+    static constexpr int BACK = 0x01000016;
+
+    int keyCode = 0;
+    char32_t charCode = 0;  ///< What the key types, or 0.
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+    bool defaultPrevented = false;  ///< A handler sets it to keep Back from leaving the program.
+    bool stopped = false;           ///< A handler sets it to keep the key from later handlers.
+};
+
+}  // namespace platform

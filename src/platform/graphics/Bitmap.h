@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/graphics/Geometry.h"
+
+namespace platform {
+
+/// 0xAARRGGBB, not premultiplied.
+using Argb = std::uint32_t;
+
+enum class BlendMode { NORMAL, ADD, MULTIPLY, SCREEN, DARKEN, LIGHTEN, DIFFERENCE, OVERLAY, ERASE };
+
+/// A factor from 0 to 1 for each channel.
+struct ColorTransform {
+    double red = 1;
+    double green = 1;
+    double blue = 1;
+    double alpha = 1;
+    bool operator==(const ColorTransform&) const = default;
+};
+
+struct DrawOptions {
+    double alpha = 1;
+    BlendMode blend = BlendMode::NORMAL;
+    bool smoothing = true;
+    std::optional<PixelRect> clip{};  ///< In the target's pixels.
+};
+
+/// A 32-bit picture with alpha. Whatever reaches outside either bitmap is cut off, and drawing allocates
+/// nothing through `new`.
+class Bitmap {
+public:
+    Bitmap(int width, int height, Argb fill = 0);
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept;
+    Bitmap& operator=(Bitmap&&) noexcept;
+    ~Bitmap();
+
+    /// Throws when the bytes are no PNG.
+    static Bitmap fromPng(std::string_view bytes);
+    /// Throws when the file cannot be written.
+    void writePng(const std::filesystem::path& file) const;
+
+    int width() const;
+    int height() const;
+    PixelRect rect() const { return {0, 0, width(), height()}; }
+
+    /// 0 outside the bitmap.
+    Argb pixel(int x, int y) const;
+    void setPixel(int x, int y, Argb color);
+    /// Sets red, green and blue, and keeps the pixel's alpha.
+    void setRgb(int x, int y, Argb color);
+
+    /// Replaces the pixels, alpha included.
+    void fill(const PixelRect& area, Argb color);
+    /// Replaces the pixels at (x, y) with `area` of the source, alpha included.
+    void copy(const Bitmap& source, const PixelRect& area, int x, int y);
+    /// Lays `area` of the source over the pixels at (x, y).
+    void blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha = 1);
+    /// Lays the whole source over this one through the map. A plain shift or a left-to-right mirror snaps to
+    /// the nearest pixel and is as quick as `blend`.
+    void draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options = {});
+    void colorTransform(const PixelRect& area, const ColorTransform& factors);
+    /// Each channel becomes source × share + own × (1 − share).
+    void merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares);
+
+    /// The box around every pixel whose alpha is not 0; all zeros when there is none.
+    PixelRect visibleBounds() const;
+
+    /// One row of premultiplied pixels; rows are `stride()` pixels apart.
+    std::span<std::uint32_t> row(int y);
+    std::span<const std::uint32_t> row(int y) const;
+    int stride() const;
+
+    bool operator==(const Bitmap& other) const;
+
+private:
+    struct Pixels;
+    std::unique_ptr<Pixels> _pixels;
+};
+
+}  // namespace platform
