@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/MobileServices.h"
 #include "platform/Portal.h"
+#include "platform/Scheduler.h"
+#include "platform/SystemInfo.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -16,14 +20,21 @@ public:
     static constexpr int SCREEN_WIDTH = 720;
     static constexpr int SCREEN_HEIGHT = 480;
 
+    /// Throws while there is none.
     static Platform& current();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
     virtual ~Platform();
 
-    Stage& stage();
+    Stage& stage() { return *_stage; }
     virtual Audio& audio() = 0;
+    virtual MobileServices& mobile() = 0;
+    /// Its tasks run between frames.
+    Scheduler& scheduler() { return _scheduler; }
 
+    virtual Time now() const = 0;
     /// Milliseconds since the program started.
-    virtual std::uint32_t milliseconds() const = 0;
+    std::uint32_t milliseconds() const;
     /// Milliseconds since 1970.
     virtual std::int64_t calendarTime() const = 0;
     /// Uniform in [0, 1).
@@ -39,6 +50,23 @@ public:
     virtual Subscription loadPortalClient(const std::string& address, PortalCompletion onComplete) = 0;
     /// One line for the debug output.
     virtual void trace(const std::string& line) = 0;
+    virtual SystemInfo systemInfo() const = 0;
+
+protected:
+    explicit Platform(std::uint32_t seed);
+
+    /// The time from one frame to the next at the stage's rate.
+    Time framePeriod() const;
+    void pressKey(KeyEvent key);
+    void releaseKey(KeyEvent key);
+    /// A backend's destructor calls it first, so that what leaves the stage still finds every service.
+    void clearStage();
+    virtual void launchBrowser(const std::string& url, const std::string& target) = 0;
+
+private:
+    Scheduler _scheduler;
+    std::mt19937 _generator;
+    std::shared_ptr<Stage> _stage;
 };
 
 /// Uniform in [0, 1), from the current platform's generator.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 
@@ -21,7 +22,17 @@ public:
     /// Empties the store and removes its file.
     void clear();
     /// Keeps the file under a name that is not in use yet, says why, and empties the store.
+    /// While the file cannot be moved it is neither written over nor removed.
     void setAside(std::string_view reason);
+
+private:
+    void load();
+    std::string text() const;
+    /// Gives the new name; throws when the file stays where it is.
+    std::filesystem::path moveAside();
+
+    std::filesystem::path _file;
+    bool _mustBeKept = false;
 };
 
 }  // namespace platform

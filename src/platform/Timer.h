@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "platform/Scheduler.h"
 
 namespace platform {
 
@@ -13,12 +16,21 @@ public:
     Timer(int delayMs, int repeatCount, std::function<void()> onTick);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
-    ~Timer();
 
     /// Counts its repeats afresh; does nothing while running. A last tick finds the timer stopped already.
     void start();
-    void stop();
-    bool isRunning() const;
+    void stop() { _nextTick.cancel(); }
+    bool isRunning() const { return _nextTick.isWaiting(); }
+
+private:
+    void scheduleTick(Time due);
+    void tick(Time due);
+
+    Time _delay;
+    int _repeatCount;
+    int _ticksLeft = 0;
+    std::shared_ptr<const std::function<void()>> _onTick;
+    Scheduler::Ticket _nextTick;
 };
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingMobileServices.h"
+#include "platform/headless/RecordingPortal.h"
 
 namespace platform {
 
@@ -30,8 +33,34 @@ public:
     /// What the window would show now.
     const Bitmap& screen();
 
+    RecordingAudio& audio() override { return _audio; }
+    RecordingMobileServices& mobile() override { return _mobile; }
+    RecordingPortal& portal() { return _portal; }
+
+    Time now() const override { return _now; }
+    std::int64_t calendarTime() const override { return calendarStart + milliseconds(); }
+    std::filesystem::path dataFolder() const override { return _dataFolder; }
+    std::string moduleAddress() const override { return address; }
+    Subscription loadPortalClient(const std::string& from, PortalCompletion onComplete) override;
+    void trace(const std::string& line) override { traces.push_back(line); }
+    SystemInfo systemInfo() const override;
+
+    std::int64_t calendarStart = 1'700'000'000'000;  ///< The calendar time at which the clock stood at 0.
+    std::string address = "file:///gravenfall";      ///< What `moduleAddress` gives.
     std::vector<std::string> openedUrls;
+    std::vector<std::string> openedTargets;  ///< The window that each of `openedUrls` went to.
     std::vector<std::string> traces;
+
+private:
+    void launchBrowser(const std::string& url, const std::string& target) override;
+    void passTime(Time span);
+
+    Time _now{};
+    bool _ownsDataFolder;
+    std::filesystem::path _dataFolder;
+    RecordingAudio _audio{*this};
+    RecordingMobileServices _mobile;
+    RecordingPortal _portal;
 };
 
 }  // namespace platform

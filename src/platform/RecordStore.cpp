@@ -1,0 +1,133 @@
+#include "platform/RecordStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t MAX_BYTES = 4 << 20;
+/// Copying and writing a value recurse once for each level.
+constexpr int MAX_DEPTH = 64;
+
+bool isAbsent(const fs::path& file) {
+    std::error_code error;
+    return fs::symlink_status(file, error).type() == fs::file_type::not_found;
+}
+
+/// The length of the string, number or single character with which the text begins.
+std::size_t tokenLength(std::string_view text) {
+    if (text.front() != '"') {
+        return std::clamp<std::size_t>(text.find_first_not_of("+-.0123456789eE"), 1, text.size());
+    }
+    std::size_t end = 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    return std::min(end + 1, text.size());
+}
+
+bool overflows(std::string_view token) {
+    return std::isinf(std::strtod(std::string(token).c_str(), nullptr));
+}
+
+/// Replaces the values that no document can hold, so that they do not cost the others: what is nested too
+/// deeply becomes null, and a number beyond the range of reals a very large one.
+std::string withinLimits(std::string_view text) {
+    std::string result;
+    for (int depth = 0; !text.empty();) {
+        const std::string_view token = text.substr(0, tokenLength(text));
+        text.remove_prefix(token.size());
+
+        if ((token == "[" || token == "{") && ++depth == MAX_DEPTH + 1) result += "null";
+        if (depth <= MAX_DEPTH)
+            result += !overflows(token) ? token : token.front() == '-' ? "-1e308" : "1e308";
+        if (token == "]" || token == "}") --depth;
+    }
+    return result;
+}
+
+void complain(const std::string& line) {
+    std::cerr << line + '\n';
+}
+
+}  // namespace
+
+RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
+    if (!isAbsent(_file)) load();
+}
+
+void RecordStore::load() {
+    if (std::error_code error; fs::file_size(_file, error) > MAX_BYTES && !error) {
+        return setAside("it is too large");
+    }
+    const auto stored = readFile(_file);
+    if (!stored) return setAside("it cannot be opened");
+
+    const std::string readable = withinLimits(*stored);
+    auto document = nlohmann::json::parse(readable, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object()) return setAside("it is damaged");
+
+    const bool wasMended = readable != *stored;
+    if (wasMended) setAside("some of its values cannot be read");
+    data = std::move(document);
+    if (wasMended && !_mustBeKept) flush();
+}
+
+bool RecordStore::flush() {
+    try {
+        if (_mustBeKept) moveAside();
+        replaceFile(_file, text());
+        return true;
+    } catch (const std::system_error& error) {
+        complain("Cannot save to " + _file.string() + ": " + error.code().message() + ".");
+        return false;
+    }
+}
+
+std::size_t RecordStore::size() const {
+    return data.empty() ? 0 : text().size();
+}
+
+void RecordStore::clear() {
+    data = nlohmann::json::object();
+    if (_mustBeKept || isAbsent(_file)) return;
+    if (std::error_code error; !fs::remove(_file, error)) {
+        complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
+    }
+}
+
+void RecordStore::setAside(std::string_view reason) {
+    data = nlohmann::json::object();
+    _mustBeKept = true;
+    const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
+    try {
+        complain(trouble + "; it is set aside as " + moveAside().filename().string() + ".");
+    } catch (const std::system_error& error) {
+        complain(trouble + ", nor set it aside: " + error.code().message() + ".");
+    }
+}
+
+std::string RecordStore::text() const {
+    return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+fs::path RecordStore::moveAside() {
+    fs::path name;
+    std::error_code unknown;
+    int number = 0;
+    do {
+        name = fs::path(_file) += ".damaged-" + std::to_string(++number);
+    } while (fs::exists(fs::symlink_status(name, unknown)));
+
+    if (!isAbsent(_file)) fs::rename(_file, name);
+    _mustBeKept = false;
+    return name;
+}
+
+}  // namespace platform
