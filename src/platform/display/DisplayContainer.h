@@ -11,7 +11,8 @@ class DisplayContainer : public DisplayObject {
 public:
     ~DisplayContainer() override;
 
-    /// Puts the child on top, taking it from its earlier parent.
+    /// Puts the child on top, taking it from its earlier parent. Throws for null, and for an object that
+    /// holds this one.
     void addChild(std::shared_ptr<DisplayObject> child);
     /// Makes a child and puts it on top.
     template <class T, class... Args>
@@ -29,8 +30,12 @@ public:
 
     Rect bounds() const override;
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
+    bool hitTest(Point local, HitPath& parts) override;
 
 private:
+    void joinStage() override;
+    void leaveStage() override;
+
     std::vector<std::shared_ptr<DisplayObject>> _children;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Event.h"
 #include "platform/display/ContextMenu.h"
@@ -13,6 +14,9 @@ namespace platform {
 
 class DisplayContainer;
 class Stage;
+
+/// Objects under the pointer, the innermost first. Events go to each in turn, and last to the stage.
+using HitPath = std::vector<std::shared_ptr<DisplayObject>>;
 
 /// A node of the tree that the window shows. By itself it has no picture.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -42,11 +46,22 @@ public:
     /// May free the object, unless the caller holds it.
     void removeFromParent();
 
+    /// From its own coordinates to its parent's.
+    Matrix placement() const { return {scaleX, 0, 0, scaleY, x, y}; }
     Point localToGlobal(Point local) const;
+    /// (0, 0) while the object is scaled to nothing.
+    Point globalToLocal(Point global) const;
     /// The box around its picture in its own coordinates, without glows.
     virtual Rect bounds() const { return {}; }
     /// Paints the picture through `matrix`, which stands in for the object's own place and scale.
     virtual void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const;
+    /// Paints it as a parent does, heeding its place, scale, alpha, `visible` and `clipRect`.
+    void paintPlaced(Bitmap& target, const Matrix& parentMatrix, DrawOptions options) const;
+
+    /// Whether the point, in its own coordinates, lies on its picture; by default, within `bounds`. An object
+    /// with parts that take events of their own adds those that were hit to `parts`, the innermost first, and
+    /// not itself. A part that has no `shared_ptr` goes in through an aliasing one.
+    virtual bool hitTest(Point local, HitPath& parts);
 
 protected:
     /// Runs each time the object, or a tree that holds it, joins the stage.
@@ -54,6 +69,13 @@ protected:
 
 private:
     friend class DisplayContainer;
+
+    Matrix globalMatrix() const;
+    /// Runs `onAddedToStage` on itself and on all that it holds, once for each time that they join.
+    virtual void joinStage();
+    virtual void leaveStage() { _hasJoinedStage = false; }
+
+    bool _hasJoinedStage = false;
     DisplayContainer* _parent = nullptr;
 };
 

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class CairoCanvas;
+
 /// Fills and lines, painted in the order given.
 class Shape : public DisplayObject {
 public:
@@ -26,6 +28,21 @@ public:
 
     Rect bounds() const override;
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
+
+private:
+    struct Figure {
+        std::vector<Point> points;  ///< A circle has only its centre.
+        Style style;
+        bool closed = true;
+        double radius = 0;
+
+        Rect bounds() const;
+        void trace(const CairoCanvas& canvas, double shift) const;
+    };
+
+    void add(Figure figure);
+
+    std::vector<Figure> _figures;
 };
 
 }  // namespace platform

@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/Pixel.h"
 
 namespace platform {
-
-/// 0xAARRGGBB, not premultiplied.
-using Argb = std::uint32_t;
 
 enum class BlendMode { NORMAL, ADD, MULTIPLY, SCREEN, DARKEN, LIGHTEN, DIFFERENCE, OVERLAY, ERASE };
 
@@ -30,12 +28,16 @@ struct DrawOptions {
     BlendMode blend = BlendMode::NORMAL;
     bool smoothing = true;
     std::optional<PixelRect> clip{};  ///< In the target's pixels.
+
+    /// The part of `area` that the clip lets through.
+    PixelRect clipped(const PixelRect& area) const { return clip ? area.intersected(*clip) : area; }
 };
 
 /// A 32-bit picture with alpha. Whatever reaches outside either bitmap is cut off, and drawing allocates
 /// nothing through `new`.
 class Bitmap {
 public:
+    /// A negative size counts as 0; throws when a side is longer than 32,767 pixels.
     Bitmap(int width, int height, Argb fill = 0);
     Bitmap(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept;
@@ -74,8 +76,8 @@ public:
     PixelRect visibleBounds() const;
 
     /// One row of premultiplied pixels; rows are `stride()` pixels apart.
-    std::span<std::uint32_t> row(int y);
-    std::span<const std::uint32_t> row(int y) const;
+    std::span<Pixel> row(int y);
+    std::span<const Pixel> row(int y) const;
     int stride() const;
 
     bool operator==(const Bitmap& other) const;

@@ -38,6 +38,7 @@ struct PixelRect {
     int right() const { return x + width; }
     int bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool contains(int px, int py) const { return px >= x && px < right() && py >= y && py < bottom(); }
     PixelRect grown(int margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
@@ -63,7 +64,7 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box around the mapped corners.
     Rect apply(const Rect& area) const;
-    /// Nothing for a map that flattens the plane.
+    /// Nothing for a map that flattens the plane or is not finite.
     std::optional<Matrix> inverted() const;
 };
 

@@ -1,0 +1,262 @@
+#include "platform/graphics/Bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/graphics/Compositor.h"
+#include "platform/graphics/Sampler.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int LONGEST_SIDE = 32767;
+
+int checkedSide(int length) {
+    if (length > LONGEST_SIDE) throw std::length_error("A bitmap cannot be that large.");
+    return std::max(length, 0);
+}
+
+/// What is left of a transfer once both bitmaps have cut it.
+struct Transfer {
+    PixelRect to;
+    int fromX = 0;
+    int fromY = 0;
+
+    Transfer(const Bitmap& source, const PixelRect& area, const PixelRect& target, int x, int y) {
+        const PixelRect from = area.intersected(source.rect());
+        const int left = toInt(static_cast<double>(x) + from.x - area.x);
+        const int top = toInt(static_cast<double>(y) + from.y - area.y);
+        to = PixelRect{left, top, from.width, from.height}.intersected(target);
+        if (to.isEmpty()) return;
+        fromX = from.x + (to.x - left);
+        fromY = from.y + (to.y - top);
+    }
+
+    std::span<const Pixel> sourceRow(const Bitmap& source, int line) const {
+        return source.row(fromY + line).subspan(fromX, to.width);
+    }
+    std::span<Pixel> targetRow(Bitmap& target, int line) const {
+        return target.row(to.y + line).subspan(to.x, to.width);
+    }
+};
+
+/// A piece of a mirrored or resampled picture on its way to the target; small enough to stay in the cache.
+struct Tile {
+    static constexpr int WIDTH = 256;
+    static constexpr int HEIGHT = 24;
+
+    std::array<Pixel, WIDTH * HEIGHT> pixels{};
+    Image image = wrapPixels(pixels.data(), WIDTH, HEIGHT);
+};
+
+Tile& sharedTile() {
+    thread_local Tile tile;
+    return tile;
+}
+
+/// Lays over `area` of the target the rows that `readRow(x, y, out)` makes.
+template <class RowReader>
+void compositeRows(pixman_image_t* target, const PixelRect& area, const DrawOptions& options,
+                   RowReader readRow) {
+    Tile& tile = sharedTile();
+    for (int y = area.y; y < area.bottom(); y += Tile::HEIGHT) {
+        for (int x = area.x; x < area.right(); x += Tile::WIDTH) {
+            const PixelRect piece = area.intersected({x, y, Tile::WIDTH, Tile::HEIGHT});
+            for (int line = 0; line < piece.height; ++line) {
+                readRow(x, y + line, std::span(tile.pixels).subspan(line * Tile::WIDTH, piece.width));
+            }
+            composite(tile.image.get(), 0, 0, target, piece, options);
+        }
+    }
+}
+
+int nearestPixel(double coordinate) {
+    return toInt(std::floor(coordinate + 0.5));
+}
+
+bool keepsPixelGrid(const Matrix& matrix) {
+    return std::abs(matrix.a) == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
+}
+
+bool isOpaque(std::span<const Pixel> pixels) {
+    Pixel common = OPAQUE;
+    for (const Pixel pixel : pixels) common &= pixel;
+    return common == OPAQUE;
+}
+
+/// The merge that a mask makes in every frame.
+void takeColors(std::span<const Pixel> source, std::span<Pixel> own) {
+    if (isOpaque(source)) {
+        if (isOpaque(own)) {
+            std::ranges::copy(source, own.begin());
+        } else {
+            std::ranges::transform(source, own, own.begin(),
+                                   [](Pixel a, Pixel b) { return scaled(a, alphaOf(b)); });
+        }
+        return;
+    }
+    std::ranges::transform(source, own, own.begin(),
+                           [](Pixel a, Pixel b) { return scaled(unpremultiplied(a) | OPAQUE, alphaOf(b)); });
+}
+
+void mixChannels(std::span<const Pixel> source, std::span<Pixel> own, const ColorTransform& shares) {
+    std::ranges::transform(source, own, own.begin(), [&](Pixel a, Pixel b) {
+        const auto channel = [from = unpremultiplied(a), to = unpremultiplied(b)](int shift, double share) {
+            return toByte(((from >> shift & 255) * share + (to >> shift & 255) * (1 - share)) / 255) << shift;
+        };
+        return premultiplied(channel(24, shares.alpha) | channel(16, shares.red) | channel(8, shares.green) |
+                             channel(0, shares.blue));
+    });
+}
+
+}  // namespace
+
+struct Bitmap::Pixels {
+    int width;
+    int height;
+    std::vector<Pixel> data;
+    Image image = wrapPixels(data.data(), width, height);
+
+    Pixels(int columns, int rows, Pixel fill)
+        : width(checkedSide(columns)),
+          height(checkedSide(rows)),
+          data(static_cast<size_t>(width) * height, fill) {}
+    Pixels(const Pixels& other) : width(other.width), height(other.height), data(other.data) {}
+};
+
+Bitmap::Bitmap(int width, int height, Argb fill)
+    : _pixels(std::make_unique<Pixels>(width, height, premultiplied(fill))) {}
+Bitmap::Bitmap(const Bitmap& other) : _pixels(std::make_unique<Pixels>(*other._pixels)) {}
+Bitmap::Bitmap(Bitmap&&) noexcept = default;
+Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
+Bitmap::~Bitmap() = default;
+
+int Bitmap::width() const {
+    return _pixels->width;
+}
+int Bitmap::height() const {
+    return _pixels->height;
+}
+int Bitmap::stride() const {
+    return _pixels->width;
+}
+
+std::span<Pixel> Bitmap::row(int y) {
+    return std::span(_pixels->data).subspan(static_cast<size_t>(y) * stride(), width());
+}
+
+std::span<const Pixel> Bitmap::row(int y) const {
+    return std::span(_pixels->data).subspan(static_cast<size_t>(y) * stride(), width());
+}
+
+bool Bitmap::operator==(const Bitmap& other) const {
+    return rect() == other.rect() && _pixels->data == other._pixels->data;
+}
+
+Argb Bitmap::pixel(int x, int y) const {
+    return rect().contains(x, y) ? unpremultiplied(row(y)[x]) : 0;
+}
+
+void Bitmap::setPixel(int x, int y, Argb color) {
+    if (rect().contains(x, y)) row(y)[x] = premultiplied(color);
+}
+
+void Bitmap::setRgb(int x, int y, Argb color) {
+    setPixel(x, y, (pixel(x, y) & OPAQUE) | (color & ~OPAQUE));
+}
+
+void Bitmap::fill(const PixelRect& area, Argb color) {
+    const PixelRect inside = area.intersected(rect());
+    const Pixel value = premultiplied(color);
+    for (int y = inside.y; y < inside.bottom(); ++y)
+        std::ranges::fill(row(y).subspan(inside.x, inside.width), value);
+}
+
+void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
+    const Transfer transfer(source, area, rect(), x, y);
+    const int lines = transfer.to.height;
+    const bool bottomFirst = &source == this && transfer.to.y > transfer.fromY;
+    for (int i = 0; i < lines; ++i) {
+        const int line = bottomFirst ? lines - 1 - i : i;
+        const auto from = transfer.sourceRow(source, line);
+        std::memmove(transfer.targetRow(*this, line).data(), from.data(), from.size_bytes());
+    }
+}
+
+void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha) {
+    if (&source == this) return blend(Bitmap(source), area, x, y, alpha);
+    const Transfer transfer(source, area, rect(), x, y);
+    composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, _pixels->image.get(), transfer.to,
+              {.alpha = alpha});
+}
+
+void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options) {
+    if (&source == this) return draw(Bitmap(source), matrix, options);
+    const auto toSource = matrix.inverted();
+    if (!toSource || source.rect().isEmpty() || toByte(options.alpha) == 0) return;
+    const PixelRect open = options.clipped(rect());
+    const Rect whole{0, 0, static_cast<double>(source.width()), static_cast<double>(source.height())};
+    const Rect landing = matrix.apply(whole);
+    pixman_image_t* target = _pixels->image.get();
+
+    if (!keepsPixelGrid(matrix)) {
+        const Sampler sampler(source, *toSource, options.smoothing);
+        const Rect withRim = matrix.apply(Rect{-0.5, -0.5, whole.width + 1, whole.height + 1});
+        return compositeRows(target, PixelRect::around(withRim).intersected(open), options,
+                             [&](int x, int y, std::span<Pixel> out) { sampler.readRow(x, y, out); });
+    }
+
+    const Transfer transfer(source, source.rect(), open, nearestPixel(landing.x), nearestPixel(landing.y));
+    if (matrix.a > 0) {
+        return composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, target, transfer.to,
+                         options);
+    }
+    compositeRows(target, transfer.to, options, [&](int x, int y, std::span<Pixel> out) {
+        const auto line = source.row(transfer.fromY + y - transfer.to.y);
+        std::copy_n(line.rbegin() + transfer.fromX + (x - transfer.to.x), out.size(), out.begin());
+    });
+}
+
+void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors) {
+    const PixelRect inside = area.intersected(rect());
+    const Argb color = toByte(factors.alpha) << 24 | toByte(factors.red) << 16 | toByte(factors.green) << 8 |
+                       toByte(factors.blue);
+    multiplyChannels(_pixels->image.get(), inside, premultiplied(color));
+}
+
+void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares) {
+    if (&source == this) return merge(Bitmap(source), area, x, y, shares);
+    const Transfer transfer(source, area, rect(), x, y);
+    for (int line = 0; line < transfer.to.height; ++line) {
+        if (shares == ColorTransform{1, 1, 1, 0}) {
+            takeColors(transfer.sourceRow(source, line), transfer.targetRow(*this, line));
+        } else {
+            mixChannels(transfer.sourceRow(source, line), transfer.targetRow(*this, line), shares);
+        }
+    }
+}
+
+PixelRect Bitmap::visibleBounds() const {
+    int left = width();
+    int right = 0;
+    int top = height();
+    int bottom = 0;
+    for (int y = 0; y < height(); ++y) {
+        const auto line = row(y);
+        const auto first = std::find_if(line.begin(), line.end(), alphaOf);
+        if (first == line.end()) continue;
+        const auto last = std::find_if(line.rbegin(), line.rend(), alphaOf);
+        left = std::min(left, static_cast<int>(first - line.begin()));
+        right = std::max(right, static_cast<int>(line.rend() - last));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
+}  // namespace platform
