@@ -3,8 +3,7 @@
 namespace platform {
 
 Rect BitmapView::bounds() const {
-    if (!bitmap) return {};
-    return {0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())};
+    return bitmap ? bitmap->rect().toRect() : Rect{};
 }
 
 void BitmapView::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {

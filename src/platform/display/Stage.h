@@ -1,8 +1,12 @@
 #pragma once
 
+#include <bitset>
+
 #include "platform/display/DisplayContainer.h"
 
 namespace platform {
+
+class ContextMenuView;
 
 enum class ScaleMode {
     SHOW_ALL,   ///< Keeps the proportions, with bars.
@@ -15,6 +19,7 @@ enum class StageAlign { CENTER, TOP_LEFT };
 class Stage : public DisplayContainer {
 public:
     Stage(int width, int height);
+    ~Stage() override;
 
     double frameRate = 60;
     ScaleMode scaleMode = ScaleMode::SHOW_ALL;
@@ -22,7 +27,8 @@ public:
     bool cursorVisible = true;
     CursorShape cursor = CursorShape::AUTO;  ///< AUTO follows `useHandCursor` of what is under the pointer.
     bool showsFocusRect = true;
-    std::weak_ptr<DisplayObject> focus;
+    std::weak_ptr<DisplayObject>
+        focus;  ///< A press of the left button gives it to what is under the pointer.
 
     Event<> enterFrame;
     Event<KeyEvent&> keyDown, keyUp;
@@ -41,6 +47,23 @@ public:
     CursorShape shownCursor() const;
     /// Paints the whole tree over black.
     const Bitmap& render();
+
+private:
+    using PointerSlot = Event<const PointerEvent&> DisplayObject::*;
+
+    /// Finds what is under the pointer now, and tells the old and the new target when that has changed.
+    HitPath updateHover();
+    void bubble(PointerSlot slot, const HitPath& path, PointerButton button = PointerButton::LEFT);
+    void openMenu(const HitPath& path);
+    void pressInMenu();
+
+    Bitmap _screen;
+    Point _pointer;
+    std::vector<std::weak_ptr<DisplayObject>> _hovered;
+    /// Where the left button went down; empty for the bare stage, nothing while the button is up.
+    std::optional<std::weak_ptr<DisplayObject>> _pressed;
+    std::unique_ptr<ContextMenuView> _menu;
+    std::bitset<3> _takenByMenu;  ///< By button: its press went to the menu, and so does its release.
 };
 
 }  // namespace platform

@@ -200,7 +200,7 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions&
     const auto toSource = matrix.inverted();
     if (!toSource || source.rect().isEmpty() || toByte(options.alpha) == 0) return;
     const PixelRect open = options.clipped(rect());
-    const Rect whole{0, 0, static_cast<double>(source.width()), static_cast<double>(source.height())};
+    const Rect whole = source.rect().toRect();
     const Rect landing = matrix.apply(whole);
     pixman_image_t* target = _pixels->image.get();
 

@@ -43,6 +43,7 @@ struct PixelRect {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
     PixelRect intersected(const PixelRect& other) const;
+    Rect toRect() const { return {x * 1.0, y * 1.0, width * 1.0, height * 1.0}; }
     bool operator==(const PixelRect&) const = default;
 };
 

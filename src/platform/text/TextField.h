@@ -6,34 +6,30 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/graphics/Glow.h"
+#include "platform/text/TextLayout.h"
 
 namespace platform {
-
-enum class TextAlign { LEFT, RIGHT, CENTER, JUSTIFY };
-
-struct TextFormat {
-    std::string font;  ///< The name of a registered font; any other is drawn in the built-in one.
-    int size = 12;     ///< The em, in pixels.
-    Argb color = 0;    ///< Only the low 24 bits count.
-    bool bold = false;
-    TextAlign align = TextAlign::LEFT;
-    int leading = 0;  ///< Extra pixels between lines.
-    bool operator==(const TextFormat&) const = default;
-};
 
 /// UTF-8 text laid out inside a margin of 2 pixels. Positions count characters, not bytes.
 class TextField : public DisplayObject {
 public:
     explicit TextField(TextFormat defaultFormat);
 
+    /// Dragging the pointer over the text marks it, until the next press elsewhere.
+    bool selectable = false;
+
     const std::string& text() const;
     /// The new text takes the default format.
     void setText(std::string_view text);
     void appendText(std::string_view text, const TextFormat& format);
+    /// Cuts the text up to and including its first line break; all of it when there is none.
+    void removeFirstLine();
     /// Restyles the characters from `begin` up to `end`, both held within the text.
     void setFormat(const TextFormat& format, int begin, int end);
     int length() const;
+    /// As laid out; an empty text, and the nothing behind a final line break, count as one.
     int numLines() const;
+    std::string selectedText() const;
 
     /// The field's box: 100 × 100 at first; while it sizes itself, its text's (a wrapping one keeps its
     /// width).
@@ -52,6 +48,27 @@ public:
 
     Rect bounds() const override;
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
+
+private:
+    void updateWrapWidth();
+    int positionUnder(const PointerEvent& event) const;
+    void beginSelection(const PointerEvent& event);
+    TextRange selection() const;
+    /// The part `area` of the field, with its glows.
+    Bitmap render(const PixelRect& area) const;
+
+    TextFormat _defaultFormat;
+    std::string _text;
+    TextLayout _layout;
+    std::vector<Glow> _filters;
+    double _width = 100;
+    double _height = 100;
+    bool _autoSize = false;
+    bool _wordWrap = false;
+
+    int _anchor = 0;  ///< Where the selection began.
+    int _caret = 0;
+    Subscription _press, _drag, _release, _pressElsewhere;
 };
 
 }  // namespace platform
