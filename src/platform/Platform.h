@@ -31,6 +31,8 @@ public:
     virtual MobileServices& mobile() = 0;
     /// Its tasks run between frames.
     Scheduler& scheduler() { return _scheduler; }
+    /// Runs the task before the next frame, but not inside the present call.
+    Scheduler::Ticket soon(std::function<void()> task) { return _scheduler.at(now(), std::move(task)); }
 
     virtual Time now() const = 0;
     /// Milliseconds since the program started.

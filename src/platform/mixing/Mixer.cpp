@@ -1,0 +1,78 @@
+#include "platform/mixing/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+namespace {
+
+/// A change of volume glides over one block, about 12 ms.
+constexpr std::size_t BLOCK_FRAMES = 512;
+
+std::int16_t toSample(float value) {
+    return static_cast<std::int16_t>(std::lrint(value * 32768));
+}
+
+}  // namespace
+
+std::shared_ptr<SoundChannel> Mixer::add(std::shared_ptr<Voice> voice) {
+    const std::lock_guard lock(_mutex);
+    return _voices.emplace_back(std::move(voice));
+}
+
+void Mixer::setMasterVolume(double volume) {
+    _masterVolume = volume > 0 ? static_cast<float>(std::min(volume, 1.0)) : 0;
+}
+
+void Mixer::reportEnds() {
+    std::vector<std::shared_ptr<Voice>> spent;
+    {
+        const std::lock_guard lock(_mutex);
+        for (auto& voice : _voices) {
+            if (voice->isSpent()) spent.push_back(std::move(voice));
+        }
+        std::erase(_voices, nullptr);
+    }
+    for (const auto& voice : spent) {
+        const auto onComplete = std::exchange(voice->onComplete, {});
+        if (onComplete && !voice->isStopped()) onComplete();
+    }
+}
+
+void Mixer::render(std::span<std::int16_t> output) {
+    const std::lock_guard lock(_mutex);
+    weighNewVoices();
+    while (!output.empty()) {
+        const std::size_t count = std::min(output.size(), 2 * BLOCK_FRAMES);
+        renderBlock(output.first(count));
+        output = output.subspan(count);
+    }
+}
+
+// Forty coins that are picked up in one frame would start on the same sample and add up to one coin forty
+// times as loud, under which the limiter would drown the music. Forty real coins are √40 times as loud.
+void Mixer::weighNewVoices() {
+    const auto firstNew = std::ranges::find_if_not(_voices, &Voice::hasBegun);
+    const std::span newVoices(firstNew, _voices.end());
+    for (const auto& voice : newVoices) {
+        const auto others = std::ranges::count_if(newVoices, [&](const auto& other) {
+            return other != voice && !other->isStopped() && other->isInStepWith(*voice);
+        });
+        voice->weight = 1 / std::sqrt(static_cast<float>(1 + others));
+    }
+}
+
+void Mixer::renderBlock(std::span<std::int16_t> output) {
+    std::array<StereoFrame, BLOCK_FRAMES> block{};
+    const auto mix = std::span(block).first(output.size() / 2);
+    for (const auto& voice : _voices) voice->addTo(mix, _masterVolume);
+
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const StereoFrame frame = _limiter.process(mix[i]);
+        output[2 * i] = toSample(frame.left);
+        output[2 * i + 1] = toSample(frame.right);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/mixing/Voice.h"
+
+namespace platform {
+
+/// Sums any number of voices into what the sound card plays, and never clips.
+class Mixer {
+public:
+    std::shared_ptr<SoundChannel> add(std::shared_ptr<Voice> voice);
+    void setMasterVolume(double volume);
+    /// Lets go of the voices that are spent, and calls `onComplete` of those that ran to their end.
+    void reportEnds();
+
+    /// Fills `output`, left and right in turn. The one call for the sound card's thread; it neither
+    /// allocates nor frees.
+    void render(std::span<std::int16_t> output);
+
+private:
+    void weighNewVoices();
+    void renderBlock(std::span<std::int16_t> output);
+
+    std::mutex _mutex;
+    std::vector<std::shared_ptr<Voice>> _voices;
+    std::atomic<float> _masterVolume = 1;
+    Limiter _limiter;
+};
+
+}  // namespace platform

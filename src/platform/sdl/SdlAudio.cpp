@@ -1,0 +1,79 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL_mixer.h>
+
+#include <iostream>
+
+#include "platform/Files.h"
+#include "platform/sdl/Sdl.h"
+
+namespace platform {
+namespace {
+
+constexpr int BUFFER_FRAMES = 1024;
+
+class DecodedSound : public Sound {
+public:
+    DecodedSound(std::weak_ptr<Mixer> mixer, Samples samples)
+        : _mixer(std::move(mixer)), _samples(std::make_shared<Samples>(std::move(samples))) {}
+
+    std::shared_ptr<SoundChannel> play(double startMs, int repeats,
+                                       const SoundTransform& transform) override {
+        const auto voice = std::make_shared<Voice>(_samples, startMs, repeats, transform);
+        const auto mixer = _mixer.lock();
+        return mixer ? mixer->add(voice) : voice;
+    }
+
+private:
+    std::weak_ptr<Mixer> _mixer;
+    std::shared_ptr<const Samples> _samples;
+};
+
+std::span<std::int16_t> asSamples(Uint8* bytes, std::size_t count) {
+    return {reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)};
+}
+
+/// The format is fixed, since decoding gives the device's own; SDL converts for a card that wants another.
+bool openDevice() {
+    const MutedErrors muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (!openDevice()) {
+        std::cerr << "There is no sound device; the game runs without sound.\n";
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!openDevice()) throwSdlError("Cannot start the sound system");
+    }
+    const auto render = [](void* mixer, Uint8* bytes, int count) {
+        static_cast<Mixer*>(mixer)->render(asSamples(bytes, count));
+    };
+    Mix_HookMusic(render, _mixer.get());
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<Sound> SdlAudio::load(const Resource& file) {
+    SDL_RWops* const source = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(source, /*freesrc=*/1));
+    if (!chunk) std::cerr << "Cannot read the sound " << file.name << ".\n";
+
+    const auto decoded = chunk ? asSamples(chunk->abuf, chunk->alen) : std::span<std::int16_t>();
+    return std::make_shared<DecodedSound>(_mixer, Samples(decoded.begin(), decoded.end()));
+}
+
+std::shared_ptr<Sound> SdlAudio::stream(const std::string& path) {
+    return load({path, readFile(path).value_or("")});
+}
+
+}  // namespace platform

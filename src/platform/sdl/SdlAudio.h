@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/mixing/Mixer.h"
+
+namespace platform {
+
+/// The sound card. Without one it says so once, and its channels run their course in silence.
+class SdlAudio : public Audio {
+public:
+    SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio() override;
+
+    /// Decodes the whole file, which takes about 2 ms for each second of sound.
+    std::shared_ptr<Sound> load(const Resource& file) override;
+    std::shared_ptr<Sound> stream(const std::string& path) override;
+    void setMasterVolume(double volume) override { _mixer->setMasterVolume(volume); }
+
+    /// Call it between frames.
+    void reportEnds() { _mixer->reportEnds(); }
+
+private:
+    const std::shared_ptr<Mixer> _mixer = std::make_shared<Mixer>();
+};
+
+}  // namespace platform

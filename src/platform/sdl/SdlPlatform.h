@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/Platform.h"
+#include "platform/sdl/PointerQueue.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlMobileServices.h"
+#include "platform/sdl/Window.h"
+
+namespace platform {
+
+/// The real machine: a window, a sound card and the player's own folders.
+class SdlPlatform : public Platform {
+public:
+    /// Throws when there is no display.
+    explicit SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon = std::nullopt);
+    ~SdlPlatform() override;
+
+    /// Runs frames at the stage's rate, whatever the display's, until the window is closed.
+    void run();
+
+    Audio& audio() override { return _audio; }
+    MobileServices& mobile() override { return _mobile; }
+    Time now() const override { return std::chrono::steady_clock::now() - _start; }
+    std::int64_t calendarTime() const override;
+    std::filesystem::path dataFolder() const override;
+    std::string moduleAddress() const override;
+    /// A desktop has no portal and runs no downloaded code, so the client never arrives.
+    Subscription loadPortalClient(const std::string&, PortalCompletion) override { return {}; }
+    void trace(const std::string& line) override;
+    SystemInfo systemInfo() const override;
+
+private:
+    void launchBrowser(const std::string& url, const std::string& target) override;
+
+    void handle(const SDL_Event& event);
+    void handleButton(const SDL_MouseButtonEvent& event);
+    void handleKeyDown(const SDL_KeyboardEvent& event);
+    void runDueTasks();
+    void runFrames(int count);
+
+    const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    Window _window;
+    SdlAudio _audio;
+    SdlMobileServices _mobile{_window};
+    PointerQueue _pointer;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/SystemInfo.h"
+#include "platform/display/Stage.h"
+#include "platform/sdl/Sdl.h"
+
+namespace platform {
+
+/// The resizable window that shows a stage.
+class Window {
+public:
+    /// Throws when there is no display.
+    Window(Stage& stage, const std::string& title, const std::optional<Bitmap>& icon);
+
+    /// Shows the stage's picture and pointer as they are now.
+    void present();
+    /// The whole pixel of the stage under a pixel of the window; over the bars it lies outside the stage.
+    Point toStage(int x, int y) const;
+    /// Fills in the facts of the screen that the window is on.
+    void describeScreen(SystemInfo& info) const;
+
+    SDL_Window* handle() const { return _window.get(); }
+
+private:
+    /// The connection to the display.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void openWindow(const std::string& title);
+    void openRenderer();
+    void makeTexture();
+    void setIcon(const Bitmap& icon);
+    void showCursor();
+
+    Stage& _stage;
+    Video _video;
+    SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
+    SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
+};
+
+}  // namespace platform
