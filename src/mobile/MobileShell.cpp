@@ -1,0 +1,61 @@
+#include "mobile/MobileShell.h"
+
+#include "mobile/AdmobInterstitial_1.h"
+#include "platform/GameModule.h"
+#include "platform/Platform.h"
+
+namespace mobile {
+namespace {
+
+using platform::Platform;
+
+/// The game picks a scale mode of its own as it starts, so the shell insists for the first seconds.
+constexpr int FIT_INTERVAL_MS = 1000;
+constexpr int FIT_REPEATS = 8;
+
+void stretchStage() {
+    Platform::current().stage().scaleMode = platform::ScaleMode::EXACT_FIT;
+}
+
+void onModuleError(const std::string& reason) {
+    Platform::current().trace("Cannot load the game module: " + reason);
+}
+
+void onQuitAnswer(const std::string& button) {
+    if (button == "0") {
+        Platform::current().mobile().exit();
+    } else {
+        Platform::current().trace(button == "1" ? "Answer NO!" : "Ignore");
+    }
+}
+
+}  // namespace
+
+MobileShell::MobileShell(const std::string& moduleFile, const std::string& advertUnit)
+    : _fitTimer(FIT_INTERVAL_MS, FIT_REPEATS, stretchStage) {
+    Platform& device = Platform::current();
+    stretchStage();
+    device.stage().align = platform::StageAlign::TOP_LEFT;
+    device.mobile().setKeepAwake(true);
+
+    _moduleLoad = platform::loadGameModule(moduleFile, std::bind_front(&MobileShell::onModuleLoaded, this),
+                                           onModuleError);
+    _keys = device.stage().keyDown.subscribe(std::bind_front(&MobileShell::onKeyDown, this));
+    spawnChild<AdmobInterstitial_1>(advertUnit);
+}
+
+void MobileShell::onModuleLoaded(std::shared_ptr<platform::DisplayObject> content) {
+    addChild(std::move(content));
+    _fitTimer.start();
+}
+
+void MobileShell::onKeyDown(platform::KeyEvent& key) {
+    if (key.keyCode != platform::KeyEvent::BACK) return;
+    key.defaultPrevented = true;
+    key.stopped = true;
+    const platform::Alert question{
+        .message = "Do You Really Want To Quit?", .title = "Exit Alert", .buttons = {"YES", "NO"}};
+    _dialog = Platform::current().mobile().showAlert(question, onQuitAnswer);
+}
+
+}  // namespace mobile
