@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/PointerQueue.h"
+#include "platform/sdl/Viewport.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Time PERIOD = 16'666'667ns;
+
+TEST(FramePacer, HoldsSixtyFramesASecondHoweverOftenItIsAsked) {
+    for (const Time interval : {Time(1ms), Time(6'944'444ns), Time(20ms), Time(50ms)}) {
+        FramePacer pacer(0s);
+        int frames = 0;
+        for (Time now = 0s; now < 100s; now += interval) frames += pacer.takeDueFrames(now, PERIOD);
+        EXPECT_EQ(frames + pacer.takeDueFrames(100s, PERIOD), 6000) << interval.count();
+    }
+}
+
+TEST(FramePacer, DoesNotRaceAfterAStall) {
+    FramePacer pacer(0s);
+    EXPECT_EQ(pacer.takeDueFrames(1h, PERIOD), FramePacer::MAX_FRAMES_AT_ONCE);
+    EXPECT_EQ(pacer.takeDueFrames(1h, PERIOD), 0);
+    EXPECT_EQ(pacer.takeDueFrames(1h + PERIOD, PERIOD), 1);
+}
+
+TEST(PointerQueue, EachEdgeGetsAFrameOfItsOwnWhereItHappened) {
+    using enum PointerQueue::Action;
+    const auto stage = std::make_shared<Stage>(720, 480);
+    std::string log;
+    const auto downs = stage->pointerDown.subscribe([&](const auto&) { log += "down "; });
+    const auto ups = stage->pointerUp.subscribe([&](const auto&) { log += "up "; });
+
+    PointerQueue queue;
+    for (const auto& [action, x] :
+         {std::pair{MOVE, 1.0}, {MOVE, 2}, {PRESS, 2}, {RELEASE, 2}, {MOVE, 3}, {MOVE, 4}}) {
+        queue.push(action, {x, 0});
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        queue.deliver(*stage);
+        log += std::to_string(static_cast<int>(stage->pointer().x)) + ", ";
+    }
+    EXPECT_EQ(log, "down 2, up 2, 4, 4, ");
+}
+
+TEST(Viewport, KeepsTheProportionsWithBarsUnlessStretched) {
+    Stage stage(720, 480);
+    EXPECT_EQ(viewport(stage, 1920, 1080), (PixelRect{150, 0, 1620, 1080}));
+    EXPECT_EQ(viewport(stage, 360, 1000), (PixelRect{0, 380, 360, 240}));
+    stage.align = StageAlign::TOP_LEFT;
+    EXPECT_EQ(viewport(stage, 1920, 1080), (PixelRect{0, 0, 1620, 1080}));
+    stage.scaleMode = ScaleMode::EXACT_FIT;
+    EXPECT_EQ(viewport(stage, 360, 1000), (PixelRect{0, 0, 360, 1000}));
+}
+
+TEST(Viewport, TheFirstSizeSuitsTheDesktop) {
+    const Stage stage(720, 480);
+    EXPECT_EQ(startScale(stage, 0, 0), 1);
+    EXPECT_EQ(startScale(stage, 1366, 740), 1);
+    EXPECT_EQ(startScale(stage, 1600, 870), 1.5);
+    EXPECT_EQ(startScale(stage, 1920, 1040), 2);
+    EXPECT_EQ(startScale(stage, 1200, 1920), 1.5);
+}
+
+TEST(Keys, GetTheirVirtualCodesAndCharacters) {
+    const struct {
+        SDL_Keycode key;
+        int modifiers;
+        const char* typed;
+        int keyCode;
+        char32_t charCode;
+    } cases[] = {
+        {SDLK_z, 0, "z", 90, 'z'},
+        {SDLK_a, KMOD_LCTRL | KMOD_CAPS, "", 65, 'A'},
+        {SDLK_9, KMOD_RSHIFT, ")", 57, ')'},
+        {SDLK_e, KMOD_MODE, "€", 69, U'€'},
+        {SDLK_BACKQUOTE, KMOD_LCTRL | KMOD_LSHIFT, "", 192, 126},
+        {SDLK_RETURN, 0, "", 13, 13},
+        {SDLK_BACKSPACE, KMOD_LSHIFT, "", 8, 8},
+        {SDLK_KP_0, KMOD_NUM, "0", 96, '0'},
+        {SDLK_KP_9, 0, "", 105, 0},
+        {SDLK_KP_ENTER, 0, "", 108, 13},
+        {SDLK_F12, 0, "", 123, 0},
+        {SDLK_UP, 0, "", 38, 0},
+        {SDLK_AC_BACK, 0, "", KeyEvent::BACK, 0},
+        {SDLK_VOLUMEUP, 0, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SDL_Keysym key{};
+        key.sym = c.key;
+        key.mod = static_cast<Uint16>(c.modifiers);
+        const KeyEvent event = toKeyEvent(key, c.typed);
+        EXPECT_EQ(event.keyCode, c.keyCode) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(event.charCode, c.charCode) << SDL_GetKeyName(c.key);
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,95 @@
+# What a test of a real window needs. Nothing here sleeps for a set time: every wait polls for its condition,
+# so a loaded machine only makes a test slower. Positions are the window's own pixels.
+#
+#   BIN      the folder of the programs      WORK     a fresh folder, removed at the end
+#   WINDOW   the id of the program's window  LOG      the file with all that the program has printed
+
+PATIENCE_SECONDS=${PATIENCE_SECONDS:-120}
+WORK=$(mktemp -d)
+LOG=$WORK/log
+program_pid=
+display_pid=
+
+export XDG_DATA_HOME=$WORK/data SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/leaks.supp"):print_suppressions=0
+unset WAYLAND_DISPLAY SDL_RENDER_DRIVER SDL_VIDEODRIVER XMODIFIERS
+
+clean_up() {
+    local status=$?
+    [[ -z $program_pid ]] || kill -KILL "$program_pid" 2>/dev/null || true
+    [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
+    wait 2>/dev/null
+    if ((status != 0)) && [[ -f $LOG ]]; then sed 's/^/program: /' "$LOG" >&2; fi
+    rm -rf "$WORK"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# expect <command>...
+expect() { "$@" || fail "$*"; }
+
+# wait_for <command>...: until the command succeeds; gives up at once when the program has ended.
+wait_for() {
+    local deadline=$((SECONDS + PATIENCE_SECONDS))
+    until "$@"; do
+        if [[ -n $program_pid ]] && has_ended; then "$@" && return || fail "the program ended before: $*"; fi
+        ((SECONDS < deadline)) || fail "waited in vain for: $*"
+        sleep 0.05
+    done
+}
+
+# On this screen the window opens at 720 x 480, so its pixels are the game's.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1100x740x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
+    display_pid=$!
+    wait_for test -s "$WORK/display"
+    export DISPLAY=:$(<"$WORK/display")
+}
+
+# find_window <title>: prints its id.
+find_window() {
+    xwininfo -int -name "$1" 2>/dev/null | awk '/Window id:/ { id = $4 } /IsViewable/ { print id; shown = 1 } END { exit !shown }'
+}
+has_window() { find_window "$1" >/dev/null; }
+
+# launch <title> <command>...: starts the program, and waits for its window and gives it the focus.
+launch() {
+    "${@:2}" >"$LOG" 2>&1 &
+    program_pid=$!
+    wait_for has_window "$1"
+    WINDOW=$(find_window "$1")
+    xdotool windowmove "$WINDOW" 0 0 windowfocus --sync "$WINDOW"
+}
+
+has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Waits for the program to end by itself, and with success.
+expect_exit() {
+    wait_for has_ended
+    wait "$program_pid" || fail "the program ended with status $?"
+    program_pid=
+}
+
+# Closes the window as its close button would.
+quit() {
+    "$BIN/close-window" "$WINDOW"
+    expect_exit
+}
+
+# logged <line>: the line is an extended regular expression.
+logged() { grep -qxE -- "$1" "$LOG"; }
+
+resize() { xdotool windowsize --sync "$WINDOW" "$1" "$2"; }
+move() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
+click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
+
+# screenshot <PNG file>
+screenshot() { xwd -silent -id "$WINDOW" | convert xwd:- "$1"; }
+# pixel <x> <y>: prints RRGGBB.
+pixel() { xwd -silent -id "$WINDOW" | convert xwd:- -crop "1x1+$1+$2" -depth 8 rgb:- | od -An -tx1 | tr -d ' ' | tr a-f A-F; }
+# pixel_is <x> <y> <RRGGBB>
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
