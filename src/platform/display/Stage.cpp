@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
+#include "platform/display/BitmapView.h"
 #include "platform/display/ContextMenuView.h"
 
 namespace platform {
@@ -19,6 +21,18 @@ WeakObject innermostOf(const HitPath& path) {
 /// An object that has been freed is the same as no other, nor as none.
 bool isSame(const WeakObject& a, const WeakObject& b) {
     return !a.owner_before(b) && !b.owner_before(a) && a.lock() == b.lock();
+}
+
+/// The bitmap in front of all else, when it is shown as it is from the container's corner.
+const Bitmap* frontBitmap(const DisplayContainer& container) {
+    for (const auto& child : std::views::reverse(container.children())) {
+        if (!child->visible || child->bounds().isEmpty()) continue;
+        if (child->placement() != Matrix() || child->alpha != 1 || child->clipRect) return nullptr;
+        if (const auto* view = dynamic_cast<const BitmapView*>(child.get())) return view->bitmap.get();
+        const auto* inner = dynamic_cast<const DisplayContainer*>(child.get());
+        return inner ? frontBitmap(*inner) : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -119,8 +133,12 @@ CursorShape Stage::shownCursor() const {
 }
 
 const Bitmap& Stage::render() {
-    _screen.fill(_screen.rect(), OPAQUE);
-    paint(_screen, {}, {});
+    // Mostly a camera's picture hides everything else.
+    const Bitmap* front = frontBitmap(*this);
+    if (!front || !_screen.copyIfOpaque(*front)) {
+        _screen.fill(_screen.rect(), OPAQUE);
+        paint(_screen, {}, {});
+    }
     if (_menu) _menu->paintPlaced(_screen, {}, {});
     return _screen;
 }

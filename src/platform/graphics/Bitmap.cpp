@@ -83,25 +83,26 @@ bool keepsPixelGrid(const Matrix& matrix) {
     return std::abs(matrix.a) == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
 }
 
-bool isOpaque(std::span<const Pixel> pixels) {
+bool areOpaque(std::span<const Pixel> pixels) {
     Pixel common = OPAQUE;
     for (const Pixel pixel : pixels) common &= pixel;
     return common == OPAQUE;
 }
 
-/// The merge that a mask makes in every frame.
+/// The merge that a mask makes in every frame; in runs, so that a rounded corner slows only its own.
 void takeColors(std::span<const Pixel> source, std::span<Pixel> own) {
-    if (isOpaque(source)) {
-        if (isOpaque(own)) {
-            std::ranges::copy(source, own.begin());
+    constexpr size_t RUN = 64;
+    for (size_t start = 0; start < own.size(); start += RUN) {
+        const auto from = source.subspan(start, std::min(RUN, own.size() - start));
+        const auto to = own.subspan(start, from.size());
+        if (areOpaque(from) && areOpaque(to)) {
+            std::ranges::copy(from, to.begin());
         } else {
-            std::ranges::transform(source, own, own.begin(),
-                                   [](Pixel a, Pixel b) { return scaled(a, alphaOf(b)); });
+            std::ranges::transform(from, to, to.begin(), [](Pixel color, Pixel shape) {
+                return scaled(unpremultiplied(color) | OPAQUE, alphaOf(shape));
+            });
         }
-        return;
     }
-    std::ranges::transform(source, own, own.begin(),
-                           [](Pixel a, Pixel b) { return scaled(unpremultiplied(a) | OPAQUE, alphaOf(b)); });
 }
 
 void mixChannels(std::span<const Pixel> source, std::span<Pixel> own, const ColorTransform& shares) {
@@ -239,6 +240,16 @@ void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, co
             mixChannels(transfer.sourceRow(source, line), transfer.targetRow(*this, line), shares);
         }
     }
+}
+
+bool Bitmap::copyIfOpaque(const Bitmap& source) {
+    if (source.rect() != rect()) return false;
+    Pixel common = OPAQUE;
+    std::ranges::transform(source._pixels->data, _pixels->data.begin(), [&common](Pixel pixel) {
+        common &= pixel;
+        return pixel;
+    });
+    return common == OPAQUE;
 }
 
 PixelRect Bitmap::visibleBounds() const {

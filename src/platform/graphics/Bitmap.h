@@ -63,6 +63,9 @@ public:
     void fill(const PixelRect& area, Argb color);
     /// Replaces the pixels at (x, y) with `area` of the source, alpha included.
     void copy(const Bitmap& source, const PixelRect& area, int x, int y);
+    /// Takes over an opaque picture of the same size in one pass. Any other gives false, and may have left
+    /// its pixels here.
+    bool copyIfOpaque(const Bitmap& source);
     /// Lays `area` of the source over the pixels at (x, y).
     void blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha = 1);
     /// Lays the whole source over this one through the map. A plain shift or a left-to-right mirror snaps to

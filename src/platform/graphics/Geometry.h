@@ -67,6 +67,7 @@ struct Matrix {
     Rect apply(const Rect& area) const;
     /// Nothing for a map that flattens the plane or is not finite.
     std::optional<Matrix> inverted() const;
+    bool operator==(const Matrix&) const = default;
 };
 
 }  // namespace platform

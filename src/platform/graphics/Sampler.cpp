@@ -1,6 +1,8 @@
 #include "platform/graphics/Sampler.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -9,6 +11,8 @@ namespace {
 
 constexpr int FRACTION_BITS = 32;
 constexpr std::int64_t HALF = std::int64_t{1} << (FRACTION_BITS - 1);
+/// From a pixel's edge to its centre, less half a step of the 8-bit weights, which rounds them.
+constexpr std::int64_t TO_CENTRE = HALF - HALF / 256;
 /// Longer than any bitmap's side, and short enough that a row of such steps cannot overflow.
 constexpr double LONGEST_STEP = 1 << 15;
 
@@ -35,30 +39,37 @@ struct Run {
     }
 };
 
-/// The four channels of a pixel, 16 bits apart, so that one multiplication weighs them all.
-using Lanes = std::uint64_t;
-constexpr Lanes LANE_MASK = 0x00FF00FF00FF00FF;
+/// Two pixels side by side, a channel to each lane, so that one multiplication weighs them all.
+using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
+using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+using Words [[gnu::vector_size(16)]] = Pixel;
 
-Lanes spread(Pixel pixel) {
-    return (pixel | Lanes{pixel} << 24) & LANE_MASK;
+Lanes spread(const Pixel* pair) {
+    const auto bytes = std::bit_cast<Bytes>(Words{pair[0], pair[1]});
+    return std::bit_cast<Lanes>(
+        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 
-/// Weighs four neighbours; `right` and `down` run from 0 to 255.
-Pixel mix(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, unsigned right, unsigned down) {
-    if (topLeft == topRight && bottomLeft == bottomRight && topLeft == bottomLeft) return topLeft;
-    const unsigned both = right * down >> 8;
-    const Lanes sum = spread(topLeft) * (256 + both - right - down) + spread(topRight) * (right - both) +
-                      spread(bottomLeft) * (down - both) + spread(bottomRight) * both;
-    const Lanes mean = (sum + 0x0080008000800080) >> 8 & LANE_MASK;
-    return static_cast<Pixel>(mean | mean >> 24);
+/// `share` runs from 0 to 255.
+Lanes between(Lanes from, Lanes to, std::uint16_t share) {
+    return ((from << 8) + (to - from) * share + 128) >> 8;
+}
+
+/// Weighs two pairs of neighbours, one above the other.
+inline Pixel mix(const Pixel* top, const Pixel* bottom, std::uint16_t right, std::uint16_t down) {
+    const Lanes pair = between(spread(top), spread(bottom), down);
+    const Lanes swapped = __builtin_shufflevector(pair, pair, 4, 5, 6, 7, 0, 1, 2, 3);
+    const auto mean = std::bit_cast<Bytes>(between(pair, swapped, right));
+    return std::bit_cast<Words>(
+        __builtin_shufflevector(mean, mean, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30))[0];
 }
 
 int wholeOf(std::int64_t fixed) {
     return static_cast<int>(fixed >> FRACTION_BITS);
 }
 
-unsigned fractionOf(std::int64_t fixed) {
-    return static_cast<unsigned>(fixed >> (FRACTION_BITS - 8) & 255);
+std::uint16_t fractionOf(std::int64_t fixed) {
+    return static_cast<std::uint16_t>(fixed >> (FRACTION_BITS - 8) & 255);
 }
 
 }  // namespace
@@ -81,10 +92,10 @@ inline Pixel Sampler::interpolate(Fixed u, Fixed v) const {
     const int y = wholeOf(v);
     if (x >= 0 && y >= 0 && x < _width - 1 && y < _height - 1) [[likely]] {
         const Pixel* top = _pixels + y * _width + x;
-        return mix(top[0], top[1], top[_width], top[_width + 1], fractionOf(u), fractionOf(v));
+        return mix(top, top + _width, fractionOf(u), fractionOf(v));
     }
-    return mix(texel(x, y), texel(x + 1, y), texel(x, y + 1), texel(x + 1, y + 1), fractionOf(u),
-               fractionOf(v));
+    const std::array corners{texel(x, y), texel(x + 1, y), texel(x, y + 1), texel(x + 1, y + 1)};
+    return mix(&corners[0], &corners[2], fractionOf(u), fractionOf(v));
 }
 
 void Sampler::readRow(int x, int y, std::span<Pixel> out) const {
@@ -102,8 +113,8 @@ void Sampler::readRow(int x, int y, std::span<Pixel> out) const {
     // A copy of its own tells the compiler that writing a pixel changes none of the fields.
     const Sampler source = *this;
     for (Pixel& pixel : out.subspan(run.begin, run.end - run.begin)) {
-        pixel =
-            source._smoothing ? source.interpolate(u - HALF, v - HALF) : source.texel(wholeOf(u), wholeOf(v));
+        pixel = source._smoothing ? source.interpolate(u - TO_CENTRE, v - TO_CENTRE)
+                                  : source.texel(wholeOf(u), wholeOf(v));
         u += stepU;
         v += stepV;
     }
