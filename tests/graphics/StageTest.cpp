@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "graphics/Pictures.h"
+#include "platform/display/BitmapView.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Log = std::vector<std::string>;
+
+struct Node : DisplayContainer {
+    std::function<void()> whenAdded;
+    std::function<void()> whenFreed;
+
+    ~Node() override {
+        if (whenFreed) whenFreed();
+    }
+    void onAddedToStage() override {
+        if (whenAdded) whenAdded();
+    }
+};
+
+class StageTest : public testing::Test {
+protected:
+    static std::shared_ptr<Shape> addBox(DisplayContainer& parent, const Rect& area, Argb color = RED) {
+        auto box = parent.spawnChild<Shape>();
+        box->drawRect(area, {.fill = color});
+        return box;
+    }
+
+    void on(Event<const PointerEvent&>& event, std::function<void()> handler) {
+        subscriptions.push_back(event.subscribe([handler](const PointerEvent&) { handler(); }));
+    }
+
+    void note(Event<const PointerEvent&>& event, const std::string& entry) {
+        on(event, [this, entry] { log.push_back(entry); });
+    }
+
+    void clickAt(Point position, PointerButton button = PointerButton::LEFT) {
+        stage.movePointer(position);
+        stage.pressButton(button);
+        stage.releaseButton(button);
+    }
+
+    Log takeLog() { return std::exchange(log, {}); }
+
+    Log log;
+    Stage stage{200, 100};
+    std::vector<Subscription> subscriptions;
+};
+
+TEST_F(StageTest, PaintsInOrderThroughPlaceAlphaAndClip) {
+    const auto group = stage.spawnChild<DisplayContainer>();
+    group->x = 10;
+    group->scaleX = 2;
+    group->clipRect = Rect{0, 0, 8, 50};
+    const auto red = addBox(*group, {0, 0, 10, 10});
+    const auto blue = addBox(*group, {5, 0, 10, 10}, BLUE);
+    addBox(*group, {0, 0, 50, 50}, WHITE)->visible = false;
+    EXPECT_EQ(boundsOf(stage.render(), RED), (PixelRect{10, 0, 10, 10}));
+    EXPECT_EQ(boundsOf(stage.render(), BLUE), (PixelRect{20, 0, 6, 10}));
+
+    group->swapChildren(*red, *blue);
+    red->alpha = 0.5;
+    EXPECT_TRUE(isNear(stage.render().pixel(22, 5), 0xFF80007F));
+}
+
+TEST_F(StageTest, AFullScreenBitmapHidesOnlyWhatItCovers) {
+    addBox(stage, {0, 0, 10, 10});
+    const auto picture = std::make_shared<Bitmap>(200, 100, BLUE);
+    const auto view = stage.spawnChild<DisplayContainer>()->spawnChild<BitmapView>(picture);
+    EXPECT_EQ(stage.render(), *picture);
+
+    view->parent()->x = 3;
+    EXPECT_EQ(boundsOf(stage.render(), RED), (PixelRect{0, 0, 3, 10}));
+    view->parent()->x = 0;
+    picture->fill({8, 8, 4, 4}, 0);
+    EXPECT_EQ(boundsOf(stage.render(), RED), (PixelRect{8, 8, 2, 2}));
+    EXPECT_EQ(stage.render().pixel(11, 11), BLACK);
+}
+
+TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {
+    const auto shape = stage.spawnChild<Shape>();
+    shape->drawRect({NOT_A_NUMBER, 0, 5, 5}, {.fill = WHITE});
+    shape->drawCircle({0, 0}, INFINITE, {.line = WHITE});
+    shape->drawPolyline(std::array<Point, 2>{{{2, 5}, {9, 5}}}, {.line = GREEN});
+    addBox(stage, {0, 0, 50, 50})->scaleX = NOT_A_NUMBER;
+    Bitmap expected(200, 100, BLACK);
+    expected.fill({2, 5, 8, 1}, GREEN);
+    EXPECT_EQ(stage.render(), expected);
+}
+
+TEST_F(StageTest, EachObjectHearsOnceThatItJoinedWhileTheTreeChanges) {
+    const auto root = std::make_shared<Node>();
+    const auto addNode = [&](const std::string& name) {
+        auto node = std::make_shared<Node>();
+        node->whenAdded = [this, name] { log.push_back(name); };
+        root->addChild(node);
+        return node.get();
+    };
+    Node* first = addNode("first");
+    Node* removed = addNode("removed");
+    addNode("last");
+    first->whenAdded = [&] {
+        removed->removeFromParent();
+        addNode("late");
+        first->removeFromParent();
+    };
+    EXPECT_THAT(log, IsEmpty());
+
+    stage.addChild(root);
+    EXPECT_THAT(takeLog(), ElementsAre("late", "last"));
+    root->removeFromParent();
+    stage.addChild(root);
+    EXPECT_THAT(takeLog(), ElementsAre("last", "late"));
+    EXPECT_THROW(root->spawnChild<Node>()->addChild(root), std::invalid_argument);
+}
+
+TEST_F(StageTest, ChildrenGoInReverseOrderAndASurvivorHasNoParent) {
+    auto root = std::make_shared<Node>();
+    const auto survivor = root->spawnChild<Node>();
+    for (const char* name : {"a", "b"})
+        root->spawnChild<Node>()->whenFreed = [this, name] { log.push_back(name); };
+    root.reset();
+    EXPECT_THAT(log, ElementsAre("b", "a"));
+    EXPECT_EQ(survivor->parent(), nullptr);
+}
+
+TEST_F(StageTest, EventsBubbleFromTheTopmostObject) {
+    const auto under = addBox(stage, {0, 0, 60, 60});
+    const auto group = stage.spawnChild<DisplayContainer>();
+    group->x = 20;
+    group->useHandCursor = true;
+    group->clipRect = Rect{0, 0, 10, 10};
+    const auto top = addBox(*group, {0, 0, 30, 30});
+    note(under->pointerOver, "over under");
+    note(top->pointerOver, "over top");
+    note(top->pointerOut, "out top");
+    note(top->click, "click top");
+    note(group->click, "click group");
+    note(stage.click, "click stage");
+
+    clickAt({25.7, 5});
+    EXPECT_THAT(takeLog(), ElementsAre("over top", "click top", "click group", "click stage"));
+    EXPECT_EQ(stage.pointer(), (Point{25, 5}));
+    EXPECT_EQ(stage.shownCursor(), CursorShape::HAND);
+    EXPECT_EQ(stage.focus.lock(), top);
+
+    clickAt({25, 5}, PointerButton::MIDDLE);
+    stage.pressButton(PointerButton::LEFT);
+    stage.movePointer({35, 5});
+    stage.releaseButton(PointerButton::LEFT);
+    EXPECT_THAT(takeLog(), ElementsAre("out top", "over under"));
+    EXPECT_EQ(stage.shownCursor(), CursorShape::AUTO);
+
+    clickAt({150, 90});
+    EXPECT_THAT(takeLog(), ElementsAre("click stage"));
+}
+
+TEST_F(StageTest, AHandlerMayFreeItsObjectOrBringItToTheTop) {
+    DisplayContainer* window = stage.spawnChild<DisplayContainer>().get();
+    const std::weak_ptr button = addBox(*window, {0, 0, 10, 10});
+    on(window->pointerDown, [&] {
+        const auto held = window->shared_from_this();
+        window->removeFromParent();
+        stage.addChild(held);
+    });
+    on(button.lock()->click, [&] { window->removeFromParent(); });
+    note(window->click, "window");
+    note(stage.click, "stage");
+    clickAt({5, 5});
+    EXPECT_THAT(takeLog(), ElementsAre("window", "stage"));
+    EXPECT_TRUE(button.expired());
+
+    Shape* shy = addBox(stage, {0, 0, 10, 10}).get();
+    on(shy->pointerDown, [shy] { shy->removeFromParent(); });
+    note(stage.pointerUp, "up");
+    clickAt({5, 5});
+    EXPECT_THAT(takeLog(), ElementsAre("up"));
+}
+
+TEST_F(StageTest, AnObjectCanNameItsPartsAsTargets) {
+    struct Halves : DisplayObject {
+        std::array<DisplayObject, 2> halves;
+
+        bool hitTest(Point local, HitPath& parts) override {
+            parts.emplace_back(shared_from_this(), &halves[local.x < 50 ? 0 : 1]);
+            return true;
+        }
+    };
+    const auto whole = stage.spawnChild<Halves>();
+    note(whole->halves[0].pointerOut, "out left");
+    note(whole->halves[1].click, "click right");
+    note(whole->click, "click whole");
+    stage.movePointer({10, 10});
+    clickAt({60, 10});
+    EXPECT_THAT(log, ElementsAre("out left", "click right", "click whole"));
+}
+
+TEST_F(StageTest, AContextMenuTakesTheNextClickForItself) {
+    const auto group = stage.spawnChild<DisplayContainer>();
+    addBox(*group, {0, 0, 200, 100});
+    const auto menu = group->contextMenu = std::make_shared<ContextMenu>();
+    const Bitmap closed = stage.render();
+    clickAt({10, 10}, PointerButton::RIGHT);
+    EXPECT_EQ(stage.render(), closed);
+
+    menu->customItems = {{"Off", false, [this] { log.push_back("off"); }}, {"Clear", true, [&] {
+                                                                                menu->customItems.clear();
+                                                                                log.push_back("clear");
+                                                                            }}};
+    note(stage.pointerDown, "down");
+    note(stage.pointerUp, "up");
+    const struct {
+        Point position;
+        Log expected;
+    } choices[] = {
+        {{20, 20}, {"down", "up"}}, {{190, 90}, {"down", "up"}}, {{20, 45}, {"down", "up", "clear"}}};
+    for (const auto& [position, expected] : choices) {
+        clickAt({10, 10}, PointerButton::RIGHT);
+        EXPECT_NE(stage.render(), closed);
+        clickAt(position);
+        EXPECT_EQ(takeLog(), expected);
+        EXPECT_EQ(stage.render(), closed);
+    }
+}
+
+}  // namespace
+}  // namespace platform
