@@ -54,6 +54,8 @@ public:
     static void clearCache();
 
     void destroy();
+    /// Appends a frame whose top-left corner lies at (x, y), and keeps `totalFrames` and the size in step.
+    void addFrame(std::shared_ptr<const platform::Bitmap> frame, double x, double y);
     void makeFromSprite(const platform::DisplayObject& drawing);
     /// Takes a fresh instance through all its frames; `indent` leaves a clear margin around each.
     void makeFromClip(platform::Clip& clip, int indent = 0);

@@ -6,6 +6,7 @@
 
 #include "platform/Resources.h"
 #include "platform/clips/Clip.h"
+#include "platform/clips/ClipError.h"
 
 namespace platform {
 
@@ -18,9 +19,9 @@ struct ClipSource {
 /// The clips and drawings of a set of files, in the format of docs/clips.md. Errors name the file and line.
 class ClipLibrary {
 public:
-    /// Reads every ".clip" and ".svg"; their bytes must outlive the library and its clips.
-    explicit ClipLibrary(Resources files);
-    ~ClipLibrary();
+    /// Reads every ".clip" and ".svg"; their bytes must outlive the library and its clips. A mistake outside
+    /// any clip goes to `report`, or is thrown when there is none; one inside waits until the clip is needed.
+    explicit ClipLibrary(Resources files, std::function<void(const ClipError&)> report = {});
 
     /// Throws for a name that no file defines.
     std::shared_ptr<Clip> make(std::string_view name) const;
@@ -28,6 +29,9 @@ public:
     ClipSource source(std::string name) const;
     /// Frees the rasterised pieces; they come back when a clip needs them.
     void releasePieces();
+
+private:
+    std::shared_ptr<clips::Studio> _studio;
 };
 
 }  // namespace platform

@@ -17,14 +17,23 @@ int toEdge(double coordinate) {
     return std::clamp(toInt(coordinate), -FARTHEST_EDGE, FARTHEST_EDGE);
 }
 
+template <class Box>
+Box boxAround(const Box& a, const Box& b) {
+    if (b.isEmpty()) return a;
+    if (a.isEmpty()) return b;
+    const auto left = std::min(a.x, b.x);
+    const auto top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
 }  // namespace
 
 Rect Rect::united(const Rect& other) const {
-    if (other.isEmpty()) return *this;
-    if (isEmpty()) return other;
-    const double left = std::min(x, other.x);
-    const double top = std::min(y, other.y);
-    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    return boxAround(*this, other);
+}
+
+PixelRect PixelRect::united(const PixelRect& other) const {
+    return boxAround(*this, other);
 }
 
 PixelRect PixelRect::around(const Rect& area) {

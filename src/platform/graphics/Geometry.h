@@ -42,6 +42,8 @@ struct PixelRect {
     PixelRect grown(int margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
+    /// An empty one counts for nothing.
+    PixelRect united(const PixelRect& other) const;
     PixelRect intersected(const PixelRect& other) const;
     Rect toRect() const { return {x * 1.0, y * 1.0, width * 1.0, height * 1.0}; }
     bool operator==(const PixelRect&) const = default;

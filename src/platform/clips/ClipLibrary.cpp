@@ -1,0 +1,39 @@
+#include "platform/clips/ClipLibrary.h"
+
+#include "platform/clips/Studio.h"
+#include "platform/clips/script/Timeline.h"
+
+namespace platform {
+
+ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> report)
+    : _studio(std::make_shared<clips::Studio>()) {
+    if (!report) report = [](const ClipError& error) { throw error; };
+    for (const Resource& file : files) {
+        if (file.name.ends_with(".clip")) _studio->script.addFile(file.name, file.bytes, report);
+        try {
+            if (file.name.ends_with(".svg")) _studio->gallery.addDrawing(file);
+        } catch (const ClipError& error) {
+            report(error);
+        }
+    }
+    _studio->script.defineClips(report);
+}
+
+std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
+    try {
+        return std::make_shared<Clip>(_studio, clips::Timeline(_studio->script.clip(std::string(name))));
+    } catch (const clips::Mistake& unknown) {
+        throw ClipError(unknown.what());
+    }
+}
+
+ClipSource ClipLibrary::source(std::string name) const {
+    return {name, [library = *this, name] { return library.make(name); }};
+}
+
+void ClipLibrary::releasePieces() {
+    _studio->gallery.release();
+    _studio->painter.release();
+}
+
+}  // namespace platform

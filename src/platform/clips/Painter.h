@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/clips/Picture.h"
+#include "platform/clips/Pose.h"
+
+namespace platform::clips {
+
+/// Turns poses into pixels. While a picture is held, the same pose, wherever it stands on the pixel grid and
+/// whichever clip strikes it, gets the same bitmap.
+class Painter {
+public:
+    /// The pose holds no nested clips. Throws a `Mistake` when the picture would be absurdly large.
+    Picture paint(Pose pose, const Matrix& matrix);
+    /// Frees the record of what has been painted.
+    void release() { _painted = {}; }
+
+private:
+    struct Painted {
+        std::weak_ptr<const Bitmap> bitmap;
+        int x;  ///< From the corner of the pose's box.
+        int y;
+    };
+
+    std::unordered_map<std::uint64_t, Painted> _painted;
+};
+
+}  // namespace platform::clips

@@ -1,0 +1,59 @@
+#include "platform/clips/art/Artwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::clips {
+namespace {
+
+/// Square pixels from which a piece is scenery or a panel, and no longer part of a moving figure.
+constexpr double LARGE_AREA = 160 * 160;
+/// Densities are powers of two, which keep between half this and this many samples to a shown pixel.
+constexpr double MOST_OVERSAMPLING = 2.75;
+constexpr double LEAST_DENSITY = 0.25;
+/// A raster with more pixels than this gives up its oversampling.
+constexpr double HEAVY_RASTER = 600'000;
+/// One with more than this gives up its sharpness too.
+constexpr double LARGEST_RASTER = 16'000'000;
+
+}  // namespace
+
+bool isUpright(const Matrix& matrix) {
+    return std::abs(matrix.a) == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
+}
+
+const Rect& Artwork::bounds() {
+    if (!_bounds) _bounds = measure();
+    return *_bounds;
+}
+
+bool Artwork::snapsToPixels() {
+    return bounds().width * bounds().height >= LARGE_AREA;
+}
+
+void Artwork::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) {
+    const auto& [bitmap, toArtwork] = raster(densityFor(matrix));
+    target.draw(bitmap, Matrix(toArtwork).concat(matrix), options);
+}
+
+double Artwork::densityFor(const Matrix& matrix) {
+    if (isUpright(matrix) && snapsToPixels()) return 1;
+    const double scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    double density = std::max(std::exp2(std::floor(std::log2(scale * MOST_OVERSAMPLING))), LEAST_DENSITY);
+    const auto pixels = [&] { return bounds().width * bounds().height * density * density; };
+    while (pixels() > (density / 2 > 0.85 * scale ? HEAVY_RASTER : LARGEST_RASTER)) density /= 2;
+    return density;
+}
+
+const Artwork::Raster& Artwork::raster(double density) {
+    if (const auto kept = _rasters.find(density); kept != _rasters.end()) return kept->second;
+
+    // The clear border lets its edges fade out when it is resampled.
+    const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(bounds())).grown(1);
+    const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
+    Raster raster{Bitmap(area.width, area.height), *toRaster.inverted()};
+    draw(CairoCanvas(raster.bitmap, toRaster));
+    return _rasters.emplace(density, std::move(raster)).first->second;
+}
+
+}  // namespace platform::clips

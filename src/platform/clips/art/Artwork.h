@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/graphics/CairoCanvas.h"
+
+namespace platform::clips {
+
+/// A vector picture that is rasterised once for each density at which it is needed, and then only composed.
+class Artwork {
+public:
+    Artwork() = default;
+    Artwork(const Artwork&) = delete;
+    Artwork& operator=(const Artwork&) = delete;
+    virtual ~Artwork() = default;
+
+    /// About its pivot, outlines included.
+    const Rect& bounds();
+    /// True when, upright and at its own size, it is better moved to the nearest pixel than resampled.
+    virtual bool snapsToPixels();
+    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options);
+    /// Frees whatever can be made again.
+    virtual void release() { _rasters.clear(); }
+
+protected:
+    virtual Rect measure() = 0;
+    virtual void draw(const CairoCanvas& canvas) = 0;
+
+private:
+    struct Raster {
+        Bitmap bitmap;
+        Matrix toArtwork;
+    };
+
+    double densityFor(const Matrix& matrix);
+    const Raster& raster(double density);
+
+    std::optional<Rect> _bounds;
+    std::map<double, Raster> _rasters;
+};
+
+/// True for a map that at most shifts, and mirrors left to right.
+bool isUpright(const Matrix& matrix);
+
+}  // namespace platform::clips

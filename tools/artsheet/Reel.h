@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "platform/clips/ClipLibrary.h"
+
+/// The frames of one clip that the options ask for, as the game would cache them.
+struct Reel {
+    struct Frame {
+        int number;
+        platform::Picture picture;
+    };
+
+    /// Throws when the clip is broken, or has none of those frames.
+    Reel(const platform::ClipLibrary& library, std::string key, const Options& options);
+
+    std::string key;
+    int totalFrames = 0;
+    std::vector<Frame> frames;
+
+    int distinctFrames() const;
+    /// Around all that its frames show, about the registration point.
+    platform::PixelRect bounds() const;
+};
