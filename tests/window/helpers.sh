@@ -11,7 +11,6 @@ program_pid=
 display_pid=
 
 export XDG_DATA_HOME=$WORK/data SDL_AUDIODRIVER=dummy
-export LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/leaks.supp"):print_suppressions=0
 unset WAYLAND_DISPLAY SDL_RENDER_DRIVER SDL_VIDEODRIVER XMODIFIERS
 
 clean_up() {

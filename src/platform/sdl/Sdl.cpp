@@ -5,6 +5,17 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL looks for the session bus as it starts, and the bus's library leaks a kilobyte when there is none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace platform {
 
 void throwSdlError(const std::string& failure) {
