@@ -5,7 +5,10 @@
 #include <numbers>
 #include <span>
 
+#include "platform/Numbers.h"
 #include "zelkor/ZelPoint.h"
+
+using platform::toInt;
 
 /// Angles in degrees run clockwise on the screen, since y points down.
 class ZelMath {

@@ -205,7 +205,7 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions&
     const Rect landing = matrix.apply(whole);
     pixman_image_t* target = _pixels->image.get();
 
-    if (!keepsPixelGrid(matrix)) {
+    if (!options.snap || !keepsPixelGrid(matrix)) {
         const Sampler sampler(source, *toSource, options.smoothing);
         const Rect withRim = matrix.apply(Rect{-0.5, -0.5, whole.width + 1, whole.height + 1});
         return compositeRows(target, PixelRect::around(withRim).intersected(open), options,

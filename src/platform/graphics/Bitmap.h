@@ -27,6 +27,7 @@ struct DrawOptions {
     double alpha = 1;
     BlendMode blend = BlendMode::NORMAL;
     bool smoothing = true;
+    bool snap = true;  ///< Whether a plain shift or mirror may land on the nearest whole pixel.
     std::optional<PixelRect> clip{};  ///< In the target's pixels.
 
     /// The part of `area` that the clip lets through.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Resources.h"
+#include "platform/Timer.h"
+#include "platform/clips/ClipLibrary.h"
+#include "zelkor/ZelAtlas.h"
+#include "zelkor/signals/ZelSignal.h"
+
+/// Turns a queue of art into cached animations a few at a time, so that the screen stays alive meanwhile.
+/// Each is cached under its key, which is the source's name unless one is given.
+class ZelAssetLoader : public ZelObject {
+public:
+    /// Makes a fresh still drawing each time.
+    struct SpriteSource {
+        std::string name;
+        std::function<std::shared_ptr<platform::DisplayObject>()> make;
+    };
+    struct GraphicSource {
+        std::string name;
+        ZelBitmapSource make;
+    };
+
+    ZelAssetLoader();
+
+    /// Each carries the loader; `eventProcess` also the share done, after every step but the last.
+    ZelSignal eventStart, eventProcess, eventComplete;
+    int countPerStep = 10;
+
+    /// Ends a run under way; what is cached stays. A listener may call it.
+    void destroy();
+
+    void addSprite(const SpriteSource& source, std::string_view key = {});
+    void addClip(const platform::ClipSource& source, std::string_view key = {});
+    void addClips(std::span<const platform::ClipSource> sources);
+    void addGraphic(const GraphicSource& source, std::string_view key = {}, const ZelSheet& sheet = {});
+    /// The atlas stays with the loader, for `addGraphicFromAtlas` of later keys.
+    void addAtlas(const GraphicSource& source, std::string xml, std::string_view key = {});
+    void addAtlasA(const GraphicSource& source, const platform::Resource& xml, std::string_view key = {});
+    void addGraphicFromAtlas(std::string atlasKey, std::string_view key, std::string framePrefix = {},
+                             int originX = 0, int originY = 0);
+
+    /// Takes the first step at once and each further one a millisecond later. During a run it does nothing.
+    /// An error in a step passes through, and leaves the loader idle with its queue as it was.
+    void start();
+
+protected:
+    virtual void step();
+    virtual void process(const std::string& key);
+
+private:
+    /// Builds what was queued under the key.
+    using Entry = std::function<void(const std::string& key)>;
+
+    void enqueue(std::string_view key, std::string_view sourceName, Entry entry);
+
+    ZelStorage<Entry> _contentStorage;
+    ZelStorage<std::shared_ptr<ZelAtlas>> _atlasStorage;
+    std::vector<std::string> _queue;
+    std::size_t _index = 0;
+    bool _isStarted = false;
+    platform::Timer _nextStep{1, 1, [this] { step(); }};
+};

@@ -1,0 +1,175 @@
+#include "zelkor/ZelCamera.h"
+
+#include "platform/Platform.h"
+#include "zelkor/ZelEntity.h"
+#include "zelkor/ZelG.h"
+#include "zelkor/ZelMask.h"
+
+namespace {
+
+constexpr double JOLT_SECONDS = 0.04;
+
+double limit(double scroll, double nearEdge, double farthestScroll) {
+    if (scroll > nearEdge) return nearEdge;
+    return ZelMath::abs(scroll) > farthestScroll ? -farthestScroll : scroll;
+}
+
+double onePixelBack(double scroll) {
+    return scroll > 0 ? scroll - 1 : scroll < 0 ? scroll + 1 : 0;
+}
+
+}  // namespace
+
+ZelCamera::ZelCamera(double atX, double atY, int viewWidth, int viewHeight, double zoom)
+    : x(atX),
+      y(atY),
+      width(viewWidth),
+      height(viewHeight),
+      bounds(ZelRect{x, y, width + 2.0, height + 2.0}),
+      screenCenter{width * 0.5 * zoom, height * 0.5 * zoom},
+      _bitmap(std::make_shared<platform::Bitmap>(width, height, backgroundColor)),
+      _zoom(zoom) {
+    buffer = _bitmap.get();
+    _holder->x = x + screenCenter.x;
+    _holder->y = y + screenCenter.y;
+    placePicture();
+}
+
+void ZelCamera::destroy() {
+    if (!_holder) return;
+    const auto held = hold();
+    target.reset();
+    ZelG::removeCamera(*this);
+
+    _picture->bitmap.reset();
+    _picture->removeFromParent();
+    _holder->removeFromParent();
+    _holder.reset();
+    _bitmap.reset();
+    buffer = nullptr;
+}
+
+void ZelCamera::update() {
+    if (!_holder) return;
+    _holder->visible = visible;
+    if (!exists || !active) return;
+
+    ZelPoint next = scroll;
+    if (target) {
+        if (followStyle != STYLE_VERTICAL) {
+            next.x -=
+                followStep(scroll.x, screenCenter.x, target->property(positionPropertyX), target->velocity.x);
+        }
+        if (followStyle != STYLE_HORIZONTAL) {
+            next.y -=
+                followStep(scroll.y, screenCenter.y, target->property(positionPropertyY), target->velocity.y);
+        }
+    } else if (!bounds) {
+        return;
+    } else if (!_isShake) {
+        next.set(onePixelBack(scroll.x), onePixelBack(scroll.y));
+    }
+    scroll = limited(next.incrementPoint(stepShake()));
+}
+
+double ZelCamera::followStep(double current, double centre, double position, double velocity) const {
+    const double desired = centre - position - velocity * ZelG::elapsed * leadingFactor;
+    const double step = (current - desired) * smoothFactor;
+    return roundPosition ? ZelMath::ceil(step + (step > 0 ? 0.0000001 : -0.0000001)) : step;
+}
+
+void ZelCamera::shake(double intensity, int count) {
+    const double side = platform::random() > 0.5 ? -1 : 1;
+    _shaker.clear();
+    for (int i = 0; i < count; ++i) {
+        const double reach = (i % 2 == 0 ? intensity : -intensity) * i;
+        _shaker.push_back({side * reach, reach});
+    }
+    _shakePos = {};
+    _shakerDelay = 0;
+    _isShake = true;
+}
+
+ZelPoint ZelCamera::stepShake() {
+    if (!_isShake) return {};
+    _shakerDelay -= ZelG::elapsed;
+    if (_shakerDelay <= 0) {
+        _shakerDelay = JOLT_SECONDS;
+        _isShake = !_shaker.empty();
+        if (_isShake) {
+            _shakePos = _shaker.back();
+            _shaker.pop_back();
+        }
+    }
+    return _shakePos.copy().multiply(0.5);
+}
+
+void ZelCamera::follow(std::shared_ptr<ZelEntity> followed, FollowStyle style) {
+    target = std::move(followed);
+    followStyle = style;
+}
+
+void ZelCamera::focusOn(double worldX, double worldY) {
+    scroll = limited({width - worldX - screenCenter.x, height - worldY - screenCenter.y});
+}
+
+void ZelCamera::setBounds(int left, int top, int worldWidth, int worldHeight) {
+    bounds.emplace().set(left, top, worldWidth, worldHeight);
+    update();
+}
+
+ZelRect ZelCamera::view(ZelPoint scrollFactor) const {
+    ZelRect shown{-scroll.x * scrollFactor.x, -scroll.y * scrollFactor.y, width / _zoom, height / _zoom};
+    if (_zoomStyle == ZOOM_STYLE_CENTER) {
+        shown.x += (width - shown.width) * 0.5;
+        shown.y += (height - shown.height) * 0.5;
+    }
+    return shown;
+}
+
+ZelPoint ZelCamera::limited(ZelPoint wanted) const {
+    return bounds ? ZelPoint{limitByX(wanted.x), limitByY(wanted.y)} : wanted;
+}
+
+double ZelCamera::limitByX(double scrollX) const {
+    return limit(scrollX, bounds->left(), bounds->right() - width);
+}
+
+double ZelCamera::limitByY(double scrollY) const {
+    return limit(scrollY, bounds->top(), bounds->bottom() - height);
+}
+
+void ZelCamera::beginDraw() {
+    if (fillBackground && buffer) buffer->fill(buffer->rect(), backgroundColor);
+}
+
+void ZelCamera::beginDrawMask(ZelMask& mask) {
+    if (_isMasked || !mask.buffer || !buffer) return;
+    _isMasked = true;
+    buffer = &*mask.buffer;
+    _maskOffset.set(mask.globalX, mask.globalY);
+}
+
+void ZelCamera::endDrawMask(ZelMask& mask) {
+    if (!std::exchange(_isMasked, false)) return;
+    buffer = _bitmap.get();
+    _maskOffset = {};
+    if (buffer) mask.drawTo(*buffer);
+}
+
+void ZelCamera::setZoom(double zoom) {
+    _zoom = zoom;
+    placePicture();
+}
+
+void ZelCamera::setZoomStyle(std::string_view style) {
+    _zoomStyle = style;
+    placePicture();
+}
+
+void ZelCamera::placePicture() {
+    const double half = _zoomStyle == ZOOM_STYLE_CENTER ? 0.5 * _zoom : 0.5;
+    _picture->scaleX = _picture->scaleY = _zoom;
+    _picture->x = -width * half;
+    _picture->y = -height * half;
+}

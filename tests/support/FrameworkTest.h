@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "zelkor/ZelAnimation.h"
+#include "zelkor/ZelCamera.h"
+#include "zelkor/ZelG.h"
+#include "zelkor/Zelkor.h"
+
+/// A headless machine with the framework running an empty state through the default camera, at 60 frames a
+/// second and without the watermark.
+class FrameworkTest : public testing::Test {
+protected:
+    FrameworkTest() {
+        machine.stage().spawnChild<Zelkor>(std::make_shared<ZelState>, 60);
+        ZelG::setDebugMode(false);
+    }
+
+    static ZelState& state() { return *ZelG::state(); }
+    platform::Argb pixel(int x, int y) { return machine.screen().pixel(x, y); }
+
+    /// Caches an animation of plain rectangles about their centre, a frame for each colour.
+    static void cacheBlocks(const std::string& key, int width, int height,
+                            std::initializer_list<platform::Argb> colors) {
+        auto animation = std::make_shared<ZelAnimation>(key);
+        for (const platform::Argb color : colors) {
+            animation->frames.push_back(std::make_shared<platform::Bitmap>(width, height, color));
+            animation->offsetX.push_back(-width / 2.0);
+            animation->offsetY.push_back(-height / 2.0);
+        }
+        animation->totalFrames = static_cast<int>(colors.size());
+        animation->width = width;
+        animation->height = height;
+        ZelAnimation::toCache(animation);
+    }
+
+    platform::HeadlessPlatform machine;
+};
+
+/// Matches a call that throws with exactly that message.
+inline auto FailsWith(const std::string& message) {
+    return testing::ThrowsMessage<std::exception>(testing::StrEq(message));
+}
