@@ -108,8 +108,7 @@ class Score:
     def _stem(self, name):
         player = self.players[name]
         dry = dsp.highpass(perform(self._notes(name), player.program, drums=bool(player.drum)), player.lowcut)
-        # The sound font seats some instruments far to one side; the score alone says where they sit.
-        placed = dsp.pan(dry / dry.std(axis=0), player.pan)
+        placed = dsp.pan(dry, player.pan)
         loop = dsp.wrap(dsp.room(placed, self.settings["hall"], player.reverb), self.length)
         return loop * dsp.gain(player.level - dsp.loudness(loop))
 
