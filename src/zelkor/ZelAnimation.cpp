@@ -108,7 +108,7 @@ void ZelAnimation::makeFromSprite(const platform::DisplayObject& drawing) {
     const PixelRect area = workArea(drawing.bounds());
     Bitmap work(area.width, area.height);
     drawing.paint(work, Matrix().translate(-area.x, -area.y), {.smoothing = false});
-    const Picture frame = framed(Picture::cropped(std::move(work), area.x, area.y), area, 1);
+    const Picture frame = framed(Picture::cropped(work, area.x, area.y), area, 1);
     destroy();
     addFrame(frame.bitmap, frame.x, frame.y);
 }

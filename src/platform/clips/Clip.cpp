@@ -9,6 +9,7 @@ namespace platform {
 
 using clips::Group;
 using clips::Layer;
+using clips::Lifetime;
 using clips::Timeline;
 
 Clip::Clip(std::shared_ptr<clips::Studio> studio, const Timeline& timeline, int frame, int depth)
@@ -74,9 +75,12 @@ Clip::Pose Clip::flattened(Pose pose, const Matrix& matrix) {
 }
 
 Picture Clip::picture(const Matrix& matrix) const {
-    _lastPicture = _timeline->clip().line->place.blame(
-        [&] { return _studio->painter.paint(flattened(_pose, {}), matrix); });
-    return _lastPicture;
+    return painted(matrix, Lifetime::LASTING);
+}
+
+Picture Clip::painted(const Matrix& matrix, Lifetime lifetime) const {
+    return _timeline->clip().line->place.blame(
+        [&] { return _studio->painter.paint(flattened(_pose, {}), matrix, lifetime); });
 }
 
 Rect Clip::bounds() const {
@@ -84,8 +88,8 @@ Rect Clip::bounds() const {
 }
 
 void Clip::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
-    const Picture shown = picture(matrix);
-    if (shown.bitmap) target.draw(*shown.bitmap, Matrix().translate(shown.x, shown.y), options);
+    _shown = painted(matrix, Lifetime::PASSING);
+    if (_shown.bitmap) target.draw(*_shown.bitmap, Matrix().translate(_shown.x, _shown.y), options);
 }
 
 bool Clip::hitTest(Point local, HitPath& parts) {

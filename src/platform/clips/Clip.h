@@ -10,6 +10,7 @@
 namespace platform {
 
 namespace clips {
+enum class Lifetime;
 struct Layer;
 struct Studio;
 class Timeline;
@@ -39,8 +40,8 @@ public:
     /// none.
     Clip& child(std::string_view name);
 
-    /// The frame shown, with its glows, as seen through the matrix. Equal poses share their bitmap while it
-    /// is held, also across clips.
+    /// The frame shown, to keep: with its glows, as seen through the matrix. Equal poses share their bitmap
+    /// while it is held, also across clips.
     Picture picture(const Matrix& matrix = {}) const;
 
     Rect bounds() const override;
@@ -50,6 +51,7 @@ public:
 private:
     using Pose = std::vector<clips::Layer>;
 
+    Picture painted(const Matrix& matrix, clips::Lifetime lifetime) const;
     void strikePose(int frame);
     Clip& nest(const std::string& name, const clips::Timeline& timeline, int frame, int depth);
     /// A copy of the pose through the matrix, with each nested clip replaced by what it shows.
@@ -63,7 +65,7 @@ private:
     Pose _pose;
     std::vector<std::shared_ptr<Clip>> _nested;  ///< All that have ever shown.
     std::vector<Clip*> _shownNested;
-    mutable Picture _lastPicture;  ///< Held so that an unchanged clip is not painted again.
+    mutable Picture _shown;  ///< Held so that an unchanged clip is not painted again.
 };
 
 }  // namespace platform

@@ -81,7 +81,8 @@ bool passesEffectsOn(const Group& group) {
 /// A bitmap that stands on some of the placed pixels.
 class Sheet {
 public:
-    explicit Sheet(const PixelRect& area) : bitmap(area.width, area.height), _area(area) {}
+    Sheet(const PixelRect& area, PixelArena& rasters)
+        : bitmap(area.width, area.height), _area(area), _rasters(rasters) {}
 
     Bitmap bitmap;
 
@@ -89,7 +90,7 @@ public:
         for (const Layer& layer : pose) {
             if (layer.box.intersected(_area).isEmpty()) continue;
             if (const auto* artwork = std::get_if<Artwork*>(&layer.content)) {
-                (*artwork)->paint(bitmap, onto(layer.matrix), options);
+                (*artwork)->paint(bitmap, onto(layer.matrix), options, _rasters);
             } else if (const auto* figure = std::get_if<Figure>(&layer.content)) {
                 figure->paint(bitmap, onto(layer.matrix), options.alpha);
             } else {
@@ -105,7 +106,7 @@ private:
         if (passesEffectsOn(group)) return paint(group.layers, options);
 
         const Glow glow = glowOf(effects);
-        Sheet own(layer.box.intersected(_area.grown(glow.reach())));
+        Sheet own(layer.box.intersected(_area.grown(glow.reach())), _rasters);
         own.paint(group.layers);
         if (group.mask) group.mask->cut(own.bitmap, own.onto(layer.matrix));
         if (effects.tint) applyTint(own.bitmap, effects.tint);
@@ -116,11 +117,12 @@ private:
     Matrix onto(Matrix placed) const { return placed.translate(-_area.x, -_area.y); }
 
     PixelRect _area;
+    PixelArena& _rasters;
 };
 
 }  // namespace
 
-Picture Painter::paint(Pose pose, const Matrix& matrix) {
+Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     const PixelRect box = place(pose, matrix);
     if (box.isEmpty()) return {};
     if (std::max(box.width, box.height) > LONGEST_SIDE) throw Mistake("the picture is too large");
@@ -128,9 +130,10 @@ Picture Painter::paint(Pose pose, const Matrix& matrix) {
     Painted& painted = _painted[signatureOf(pose, box)];
     if (auto bitmap = painted.bitmap.lock()) return {std::move(bitmap), box.x + painted.x, box.y + painted.y};
 
-    Sheet sheet(box);
+    Sheet sheet(box, _rasters);
     sheet.paint(pose);
-    const Picture picture = Picture::cropped(std::move(sheet.bitmap), box.x, box.y);
+    const Picture picture =
+        Picture::cropped(sheet.bitmap, box.x, box.y, lifetime == Lifetime::LASTING ? &_pictures : nullptr);
     painted = {picture.bitmap, picture.x - box.x, picture.y - box.y};
     return picture;
 }

@@ -8,14 +8,17 @@
 
 namespace platform::clips {
 
+/// Whether a picture is for a cache, or soon gives way to the next.
+enum class Lifetime { LASTING, PASSING };
+
 /// Turns poses into pixels. While a picture is held, the same pose, wherever it stands on the pixel grid and
 /// whichever clip strikes it, gets the same bitmap.
 class Painter {
 public:
     /// The pose holds no nested clips. Throws a `Mistake` when the picture would be absurdly large.
-    Picture paint(Pose pose, const Matrix& matrix);
+    Picture paint(Pose pose, const Matrix& matrix, Lifetime lifetime);
     /// Frees the record of what has been painted.
-    void release() { _painted = {}; }
+    void release() { *this = {}; }
 
 private:
     struct Painted {
@@ -25,6 +28,8 @@ private:
     };
 
     std::unordered_map<std::uint64_t, Painted> _painted;
+    PixelArena _pictures;
+    PixelArena _rasters;  ///< Apart from the pictures, which outlive them.
 };
 
 }  // namespace platform::clips

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PixelArena.h"
 
 namespace platform {
 
@@ -12,8 +12,8 @@ struct Picture {
     int x = 0;
     int y = 0;
 
-    /// The visible part of a bitmap whose own corner lies at (x, y).
-    static Picture cropped(Bitmap bitmap, int x, int y);
+    /// The visible part of a bitmap whose own corner lies at (x, y), kept in the arena if there is one.
+    static Picture cropped(const Bitmap& bitmap, int x, int y, PixelArena* arena = nullptr);
 
     PixelRect area() const {
         return bitmap ? PixelRect{x, y, bitmap->width(), bitmap->height()} : PixelRect{};

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/Sampler.h"
@@ -120,19 +119,29 @@ void mixChannels(std::span<const Pixel> source, std::span<Pixel> own, const Colo
 struct Bitmap::Pixels {
     int width;
     int height;
-    std::vector<Pixel> data;
+    std::shared_ptr<Pixel[]> memory;
+    std::span<Pixel> data{memory.get(), static_cast<size_t>(width) * height};
     Image image = wrapPixels(data.data(), width, height);
 
-    Pixels(int columns, int rows, Pixel fill)
+    /// Without `given` memory its pixels are still to be written.
+    Pixels(int columns, int rows, std::shared_ptr<Pixel[]> given = nullptr)
         : width(checkedSide(columns)),
           height(checkedSide(rows)),
-          data(static_cast<size_t>(width) * height, fill) {}
-    Pixels(const Pixels& other) : width(other.width), height(other.height), data(other.data) {}
+          memory(given ? std::move(given)
+                       : std::shared_ptr<Pixel[]>(new Pixel[static_cast<size_t>(width) * height])) {}
 };
 
-Bitmap::Bitmap(int width, int height, Argb fill)
-    : _pixels(std::make_unique<Pixels>(width, height, premultiplied(fill))) {}
-Bitmap::Bitmap(const Bitmap& other) : _pixels(std::make_unique<Pixels>(*other._pixels)) {}
+Bitmap::Bitmap(int width, int height, Argb fill) : _pixels(std::make_unique<Pixels>(width, height)) {
+    std::ranges::fill(_pixels->data, premultiplied(fill));
+}
+
+Bitmap::Bitmap(std::shared_ptr<Pixel[]> memory, int width, int height)
+    : _pixels(std::make_unique<Pixels>(width, height, std::move(memory))) {}
+
+Bitmap::Bitmap(const Bitmap& other) : _pixels(std::make_unique<Pixels>(other.width(), other.height())) {
+    std::ranges::copy(other._pixels->data, _pixels->data.begin());
+}
+
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
 Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 Bitmap::~Bitmap() = default;
@@ -148,15 +157,15 @@ int Bitmap::stride() const {
 }
 
 std::span<Pixel> Bitmap::row(int y) {
-    return std::span(_pixels->data).subspan(static_cast<size_t>(y) * stride(), width());
+    return _pixels->data.subspan(static_cast<size_t>(y) * stride(), width());
 }
 
 std::span<const Pixel> Bitmap::row(int y) const {
-    return std::span(_pixels->data).subspan(static_cast<size_t>(y) * stride(), width());
+    return _pixels->data.subspan(static_cast<size_t>(y) * stride(), width());
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
-    return rect() == other.rect() && _pixels->data == other._pixels->data;
+    return rect() == other.rect() && std::ranges::equal(_pixels->data, other._pixels->data);
 }
 
 Argb Bitmap::pixel(int x, int y) const {

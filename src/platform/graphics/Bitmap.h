@@ -40,6 +40,8 @@ class Bitmap {
 public:
     /// A negative size counts as 0; throws when a side is longer than 32,767 pixels.
     Bitmap(int width, int height, Argb fill = 0);
+    /// Over `width` × `height` pixels that are already there.
+    Bitmap(std::shared_ptr<Pixel[]> memory, int width, int height);
     Bitmap(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept;
     Bitmap& operator=(Bitmap&&) noexcept;

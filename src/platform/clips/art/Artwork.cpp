@@ -31,8 +31,8 @@ bool Artwork::snapsToPixels() {
     return bounds().width * bounds().height >= LARGE_AREA;
 }
 
-void Artwork::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) {
-    const auto& [bitmap, toArtwork] = raster(densityFor(matrix));
+void Artwork::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters) {
+    const auto& [bitmap, toArtwork] = raster(densityFor(matrix), rasters);
     target.draw(bitmap, Matrix(toArtwork).concat(matrix), options);
 }
 
@@ -45,13 +45,13 @@ double Artwork::densityFor(const Matrix& matrix) {
     return density;
 }
 
-const Artwork::Raster& Artwork::raster(double density) {
+const Artwork::Raster& Artwork::raster(double density, PixelArena& arena) {
     if (const auto kept = _rasters.find(density); kept != _rasters.end()) return kept->second;
 
     // The clear border lets its edges fade out when it is resampled.
     const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(bounds())).grown(1);
     const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
-    Raster raster{Bitmap(area.width, area.height), *toRaster.inverted()};
+    Raster raster{arena.make(area.width, area.height), *toRaster.inverted()};
     draw(CairoCanvas(raster.bitmap, toRaster));
     return _rasters.emplace(density, std::move(raster)).first->second;
 }

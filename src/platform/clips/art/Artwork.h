@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/graphics/CairoCanvas.h"
+#include "platform/graphics/PixelArena.h"
 
 namespace platform::clips {
 
@@ -19,7 +20,8 @@ public:
     const Rect& bounds();
     /// True when, upright and at its own size, it is better moved to the nearest pixel than resampled.
     virtual bool snapsToPixels();
-    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options);
+    /// A raster that it still lacks is made in `rasters`.
+    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters);
     /// Frees whatever can be made again.
     virtual void release() { _rasters.clear(); }
 
@@ -34,7 +36,7 @@ private:
     };
 
     double densityFor(const Matrix& matrix);
-    const Raster& raster(double density);
+    const Raster& raster(double density, PixelArena& arena);
 
     std::optional<Rect> _bounds;
     std::map<double, Raster> _rasters;

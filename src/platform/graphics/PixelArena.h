@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/graphics/Bitmap.h"
+
+namespace platform {
+
+/// Packs many bitmaps that will live equally long into huge pages; faulting in as many small pages would take
+/// longer than painting them. A block of memory goes when the arena and all its bitmaps have left it.
+class PixelArena {
+public:
+    /// A clear bitmap, which may outlive the arena.
+    Bitmap make(int width, int height);
+
+private:
+    std::shared_ptr<Pixel> _block;
+    std::size_t _capacity = 0;  ///< In pixels.
+    std::size_t _used = 0;
+};
+
+}  // namespace platform
