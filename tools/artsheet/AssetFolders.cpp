@@ -7,7 +7,8 @@
 AssetFolders::AssetFolders(std::span<const std::filesystem::path> folders) {
     std::set<std::filesystem::path> paths;
     for (const auto& folder : folders) {
-        for (const std::filesystem::path path : std::filesystem::recursive_directory_iterator(folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::filesystem::path& path = entry.path();
             if (path.extension() == ".svg" || path.extension() == ".clip") paths.insert(path);
         }
     }

@@ -71,6 +71,7 @@ Ink inkOf(const Properties& properties, Argb usualFill) {
 }
 
 Figure figureOf(Keyword keyword, const Properties& properties) {
+    if (!properties.has(W) || !properties.has(H)) throw Mistake("a shape needs 'w' and 'h'");
     const double width = properties.number(W, 0);
     const double height = properties.number(H, 0);
     const Rect area{-width * anchorOf(properties), -height / 2, width, height};

@@ -38,7 +38,6 @@ struct Expression {
     std::string_view name{};
     const Function* function = nullptr;
 
-    bool isConstant() const { return kind == Kind::CONSTANT; }
     /// Throws a `Mistake` for an unknown name, or a word where a number must be.
     Value evaluate(const Scope& scope) const;
 };

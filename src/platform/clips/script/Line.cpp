@@ -113,7 +113,9 @@ void readLoop(Line& loop, Words words) {
     for (const std::string_view word : words.subspan(2)) {
         const std::size_t dots = findBare(word, "..");
         loop.arguments.push_back({parseWord(word.substr(0, dots))});
-        if (dots != NOWHERE) loop.arguments.back().last = parseWord(word.substr(dots + 2));
+        if (dots == NOWHERE) continue;
+        loop.arguments.back().last = parseWord(word.substr(dots + 2));
+        loop.arguments.back().mayCountDown = word.find('{') == NOWHERE;
     }
 }
 
@@ -185,9 +187,10 @@ private:
         }
         const std::size_t childIndent = _indent + 1;
         advance();
-        line.children = block(childIndent, {&line, line.isControl() ? context.owner : &line});
+        const Line* owner = line.isControl() ? context.owner : &line;
+        line.children = block(childIndent, {&line, owner});
         for (const Line& child : line.children) {
-            if (!line.fault && child.keyword != Keyword::CLIP) line.fault = child.fault;
+            if (!line.fault && (owner || child.keyword != Keyword::CLIP)) line.fault = child.fault;
             line.hasKeyframes |=
                 child.keyword == Keyword::KEYFRAME || (child.isControl() && child.hasKeyframes);
         }
@@ -201,9 +204,9 @@ private:
             const std::string_view whole = _rest.substr(0, _rest.find('\n'));
             _rest.remove_prefix(std::min(whole.size() + 1, _rest.size()));
             ++_place.line;
-            _indent = whole.find_first_not_of(" \r");
-            if (_indent == NOWHERE || startsComment(whole.substr(_indent))) continue;
-            _text = whole.substr(_indent, whole.find_last_not_of('\r') + 1 - _indent);
+            const std::string_view trimmed = whole.substr(0, whole.find_last_not_of(" \t\r") + 1);
+            _indent = std::min(trimmed.find_first_not_of(' '), trimmed.size());
+            if (!startsComment(trimmed.substr(_indent))) _text = trimmed.substr(_indent);
         }
     }
 

@@ -46,6 +46,7 @@ struct Setting {
 struct Argument {
     Expression value;
     std::optional<Expression> last{};
+    bool mayCountDown = false;  ///< 5..1 does, but 1..{count} is empty for a count of 0.
 };
 
 /// A line of a clip file, with the lines that are indented under it.

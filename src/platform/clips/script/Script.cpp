@@ -134,9 +134,7 @@ void Script::walkValues(const Line& loop, Scope& scope, const Visit& visit) cons
         const double first = argument.value.evaluate(scope).number();
         const double span = argument.last->evaluate(scope).number() - first;
         if (!(std::abs(span) <= LONGEST_RANGE)) throw Mistake("the range is too long");
-        // 5..1 counts down, but 1..{count} is empty for a count of 0.
-        const bool isLiteral = argument.value.isConstant() && argument.last->isConstant();
-        const int direction = isLiteral && span < 0 ? -1 : 1;
+        const int direction = argument.mayCountDown && span < 0 ? -1 : 1;
         for (int i = 0; i <= span * direction; ++i) walkWith(first + i * direction);
     }
 }

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "clips/Art.h"
+#include "platform/display/Stage.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* DRAWING = R"svg(
+<svg xmlns="http://www.w3.org/2000/svg" viewBox="50 50 10 10" width="300" height="300" fill="#f00">
+  <style>.blue { fill: #00f }</style>
+  <defs>
+    <linearGradient id="stops"><stop stop-color="#0f0"/></linearGradient>
+    <linearGradient id="green" href="#stops"/>
+  </defs>
+  <g id="bar" transform="translate(100 100)"><rect x="-10" y="-2" width="30" height="4"/></g>
+  <g id="dot"><rect width="2" height="2" fill="url(#green)"/></g>
+  <g id="pair"><use href="#dot" x="4"/><rect class="blue" width="2" height="2"/></g>
+  <g id="wall"><rect width="300" height="200"/></g>
+  <g id="nothing"/>
+</svg>)svg";
+
+Picture pictureOf(const std::string& layers) {
+    return Art("clip A\n" + layers, DRAWING).picture();
+}
+
+TEST(ClipPainting, LayersLandWhereTheirPropertiesPutThem) {
+    const std::pair<std::string, PixelRect> cases[] = {
+        {"  piece d/bar", {-10, -2, 30, 4}},
+        {"  piece d/bar sx=-1 y=5", {-20, 3, 30, 4}},
+        {"  piece d/bar rot=90", {-2, -10, 4, 30}},
+        {"  group x=100 rot=90\n    piece d/bar x=10 sy=2", {96, 0, 8, 30}},
+        {"  piece d/wall x=0.4 y=-0.4", {0, 0, 300, 200}},
+        {"  rect w=10 h=4 align=right outline=#000 line=2", {-11, -3, 12, 6}},
+        {"  rect w=10 h=4 skew=45", {-7, -2, 14, 4}},
+        {"  rect w=2 h=2 y=50\n  mask w=4 h=40 align=left\n  piece d/wall x=-100 y=-100", {-1, -20, 5, 71}},
+        {"  piece d/nothing\n  piece d/bar scale=0\n  oval w=0 h=5\n  text \" \"\n  piece d/bar alpha=0", {}},
+    };
+    for (const auto& [layers, area] : cases) EXPECT_EQ(pictureOf(layers).area(), area) << layers;
+}
+
+TEST(ClipPainting, APieceKeepsWhatItNeedsOfItsDrawing) {
+    EXPECT_EQ(pixelAt(pictureOf("  piece d/bar"), 0, 0), RED);
+    const Picture pair = pictureOf("  piece d/pair");
+    EXPECT_EQ(pixelAt(pair, 0, 0), BLUE);
+    EXPECT_EQ(pixelAt(pair, 4, 0), GREEN);
+}
+
+TEST(ClipPainting, AnEnlargedPieceKeepsSharpEdges) {
+    const Picture large = pictureOf("  piece d/bar scale=8");
+    EXPECT_EQ(large.area(), (PixelRect{-80, -16, 240, 32}));
+    EXPECT_EQ(pixelAt(large, -80, -16), RED);
+}
+
+TEST(ClipPainting, EffectsTreatALayerAndItsChildrenAsOnePicture) {
+    const std::pair<std::string, Argb> cases[] = {
+        {"  piece d/bar alpha=0.5", 0x80FF0000},
+        {"  piece d/bar alpha=0.5\n    piece d/pair", 0x800000FF},
+        {"  rect w=2 h=2 fill=#f00 outline=#00f line=2 alpha=0.5", 0x800000FF},
+        {"  piece d/bar tint=#00f mix=0.2", 0xFFCC0033},
+        {"  piece d/bar\n  piece d/pair blend=add", 0xFFFF00FF},
+        {"  piece d/bar\n  rect w=2 h=2 fill=#808080 blend=multiply", 0xFF800000},
+        {"  piece d/bar y=3 glow=#0f0 blur=6 strength=50", GREEN},
+        {"  mask w=20 h=20 radius=10 x=10 y=10\n  piece d/wall", 0},
+    };
+    for (const auto& [layers, color] : cases) EXPECT_EQ(pixelAt(pictureOf(layers), 0, 0), color) << layers;
+}
+
+TEST(ClipPainting, TextIsCentredOutlinedWrappedAndFitted) {
+    const auto areaOf = [](const std::string& words) {
+        return pictureOf("  text " + words + " size=40").area();
+    };
+    const PixelRect plain = areaOf("HH");
+    EXPECT_NEAR(plain.x, -plain.right(), 1);
+    EXPECT_NEAR(plain.y, -plain.bottom(), 2);
+    EXPECT_EQ(areaOf("HH outline=#000 line=3"), plain.grown(3));
+    EXPECT_GE(areaOf("HH align=left").x, 0);
+    EXPECT_EQ(areaOf("\"HH HH\" wrap=90"), areaOf("\"HH\\nHH\""));
+    EXPECT_EQ(areaOf("\"HH\\nHH\" leading=10").height, areaOf("\"HH\\nHH\"").height + 10);
+    EXPECT_NEAR(areaOf("HHHHHH fit=50").width, 50, 2);
+    EXPECT_EQ(areaOf("HH fit=500"), plain);
+}
+
+TEST(ClipPainting, OnlyEqualPosesShareABitmap) {
+    Art art(R"(
+clip A frames=5
+  piece d/bar rot={30*sin(t*360)}
+clip Moved
+  piece d/bar x=40
+clip Faded frames=2
+  piece d/bar alpha={frame/4})",
+            DRAWING);
+    const Picture first = art.picture();
+    EXPECT_EQ(art.picture("A", 5).bitmap, first.bitmap);
+    EXPECT_NE(art.picture("A", 2).bitmap, first.bitmap);
+    const Picture moved = art.picture("Moved");
+    EXPECT_EQ(moved.bitmap, first.bitmap);
+    EXPECT_EQ(moved.x, first.x + 40);
+    const Picture faded = art.picture("Faded");
+    EXPECT_NE(art.picture("Faded", 2).bitmap, faded.bitmap);
+
+    art.library.releasePieces();
+    EXPECT_TRUE(*art.picture().bitmap == *first.bitmap);
+}
+
+TEST(ClipPainting, ASourceOutlivesItsLibrary) {
+    static constexpr Resource FILES[] = {{"a.clip", "clip A\n  piece d/bar"}, {"d.svg", DRAWING}};
+    const ClipSource source = ClipLibrary(Resources(FILES)).source("A");
+    EXPECT_EQ(pixelAt(source.make()->picture(), 0, 0), RED);
+}
+
+class ShownClip : public testing::Test {
+protected:
+    ShownClip() {
+        screen->x = screen->y = 50;
+        stage.addChild(screen);
+    }
+
+    void clickAt(Point position) {
+        stage.movePointer(position);
+        stage.pressButton(PointerButton::LEFT);
+        stage.releaseButton(PointerButton::LEFT);
+    }
+
+    Art art{R"(
+clip Bar frames=40
+  rect align=left w={frame} h=4 fill=#0f0
+clip Face
+  rect w=10 h=10
+clip Button
+  use Face name=body
+clip Screen frames=2
+  rect w=100 h=100 fill=#00f
+  use Bar name=bar y=30
+  group x=-20 scale=2
+    use Button name=button)"};
+    std::shared_ptr<Clip> screen = art.make("Screen");
+    Stage stage{100, 100};
+};
+
+TEST_F(ShownClip, RepaintsWhenItOrANamedClipChanges) {
+    EXPECT_EQ(stage.render().pixel(70, 80), BLUE);
+    EXPECT_EQ(stage.render().pixel(30, 50), WHITE);
+
+    screen->child("bar").gotoAndStop(999);
+    screen->child("button").child("body").visible = false;
+    screen->nextFrame();
+    EXPECT_EQ(screen->child("bar").currentFrame(), 40);
+    EXPECT_EQ(stage.render().pixel(70, 80), GREEN);
+    EXPECT_EQ(stage.render().pixel(30, 50), BLUE);
+
+    screen->alpha = 0.5;
+    EXPECT_EQ(stage.render().pixel(70, 80), 0xFF008000);
+    EXPECT_THROW(screen->child("body"), ClipError);
+}
+
+TEST_F(ShownClip, ANamedClipTakesClicksWhileItIsVisible) {
+    int clicks = 0;
+    const auto subscription = screen->child("button").click.subscribe([&](const auto&) { ++clicks; });
+    clickAt({22, 58});
+    EXPECT_EQ(clicks, 1);
+    clickAt({42, 50});
+    screen->child("button").visible = false;
+    clickAt({22, 58});
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
