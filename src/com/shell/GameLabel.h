@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zelkor/ZelLabel.h"
+
+inline constexpr const char* GAME_FONT = "troika1";
+inline constexpr platform::Glow LABEL_OUTLINE{.blurX = 4, .blurY = 4, .strength = 8};
+
+/// White text in the game's font that stays centred on one x.
+class GameLabel : public ZelLabel {
+public:
+    GameLabel(int size, double centerX, double top, std::optional<platform::Glow> outline = LABEL_OUTLINE);
+
+    void show(std::string_view text);
+    void show(int number) { show(std::to_string(number)); }
+
+private:
+    double _centerX;
+};

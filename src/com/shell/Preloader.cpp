@@ -1,0 +1,58 @@
+#include "com/shell/Preloader.h"
+
+#include "com/shell/Main.h"
+#include "com/shell/Screen.h"
+#include "com/shell/art.h"
+#include "com/shell/links.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int CLIPS_PER_STEP = 5;
+constexpr int PREPARING_CAPTION = 2;
+
+}  // namespace
+
+Preloader::Preloader(std::span<const std::string_view> clips) : _clips(clips) {
+    _frames = platform::Platform::current().stage().enterFrame.subscribe([this] { checkFrame(); });
+    buildLoadingScreen();
+}
+
+void Preloader::buildLoadingScreen() {
+    _loadMenu = gameArt().make("LoaderMenu");
+    _loadMenu->x = SCREEN_CENTER.x;
+    _loadMenu->y = SCREEN_CENTER.y;
+    _loadMenu->child("zqbtn").visible = false;
+    _vantuClick =
+        _loadMenu->child("vantubtn").click.subscribe([](const platform::PointerEvent&) { openStorePage(); });
+    addChild(_loadMenu);
+}
+
+void Preloader::checkFrame() {
+    // The program arrives in one piece, so by its first frame there is nothing left to wait for.
+    _frames.cancel();
+    _loadMenu->child("LoadingLabel").gotoAndStop(PREPARING_CAPTION);
+    loadResources();
+}
+
+void Preloader::loadResources() {
+    const auto loader = _loader = std::make_shared<ZelAssetLoader>();
+    for (const std::string_view key : _clips) loader->addClip(gameArt().source(std::string(key)));
+    loader->eventComplete.add(this, &Preloader::onLoadComplete);
+    loader->eventProcess.add(this, &Preloader::onLoadProgress);
+    loader->countPerStep = CLIPS_PER_STEP;
+    loader->start();
+}
+
+void Preloader::onLoadProgress(ZelAssetLoader&, double share) {
+    _loadMenu->child("Progress").gotoAndStop(toInt(share * 100));
+}
+
+void Preloader::onLoadComplete(ZelAssetLoader& loader) {
+    loader.destroy();
+    _loader.reset();
+    _vantuClick.cancel();
+    std::exchange(_loadMenu, nullptr)->removeFromParent();
+    gameArt().releasePieces();
+    spawnChild<Main>(testBol, _vni2);
+}

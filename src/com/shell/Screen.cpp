@@ -1,0 +1,12 @@
+#include "com/shell/Screen.h"
+
+#include "zelkor/ZelCamera.h"
+#include "zelkor/ZelG.h"
+
+void Screen::create() {
+    ZelG::addCamera(std::make_shared<ZelCamera>(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
+}
+
+void Screen::destroy() {
+    ZelG::camera->destroy();
+}
