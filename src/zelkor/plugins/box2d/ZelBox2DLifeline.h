@@ -8,7 +8,8 @@ template <class T>
 class ZelBox2DLifeline {
 public:
     std::weak_ptr<T> watch(T& object) {
-        if (!_line) _line.reset(&object, [](T*) {});
+        // It aliases a token: a pointer to the object itself would take over its `shared_from_this`.
+        if (!_line) _line = {std::make_shared<bool>(), &object};
         return _line;
     }
 
