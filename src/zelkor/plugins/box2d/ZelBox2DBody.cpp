@@ -38,7 +38,10 @@ void ZelBox2DBody::create(ZelBox2DManager* manager) {
         return;
     }
     const auto held = hold();
-    abandonBody();
+    // A handler of the contacts that end may create the actor in between.
+    do {
+        abandonBody();
+    } while (_body);
 
     b2BodyDef definition;
     setActor(definition.userData, this);
