@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/Files.h"
+#include "playtest/GameDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class Save : public testing::Test {
+protected:
+    Save() { fs::create_directories(folder); }
+    ~Save() override { fs::remove_all(folder); }
+
+    static std::string saveOf(const std::string& list) {
+        return R"({"cookie": {"key__saves": )" + list + "}}";
+    }
+    json storedList() const { return json::parse(*platform::readFile(file))["cookie"]["key__saves"]; }
+
+    const fs::path folder = fs::path(testing::TempDir()) / ("gravenfall-save-" + std::to_string(getpid()));
+    const fs::path file = folder / "gravenfalllocal1.json";
+};
+
+TEST_F(Save, ANewPlayersIsWrittenInItsFixedOrder) {
+    GameDriver game({.saveFolder = folder});
+    EXPECT_FALSE(fs::exists(file));
+    game.enterCamp();
+
+    std::string expected = "[null, 0,1,0,0,100,100,100,0,0,0,0,15,";
+    const auto falses = [&](int count) {
+        while (count-- > 0) expected += "false,";
+    };
+    falses(30);
+    expected += "0,0,0,0,false,false,0,1,1,1,5,100,100,6,30,50,1, 1,1,1,1,1,1, 1,1,1,1,1,1,";
+    falses(14);
+    expected +=
+        "true,false,false,true, 10,60,250,20,80,270,25,28,300,20,25,300,60,10,330,100,30,330, "
+        "true,true,true]";
+    EXPECT_EQ(storedList(), json::parse(expected));
+    EXPECT_EQ(storedList().size(), 111);
+}
+
+TEST_F(Save, EverySlotComesBackOnItsOwn) {
+    const json fresh = ProgressRecord().toList();
+    for (std::size_t slot = 1; slot < fresh.size(); ++slot) {
+        json list = fresh;
+        if (fresh[slot].is_boolean()) {
+            list[slot] = !fresh[slot].get<bool>();
+        } else {
+            list[slot] = fresh[slot].get<double>() + (fresh[slot].is_number_float() ? 0.5 : 1);
+        }
+        ProgressRecord record;
+        record.fromList(list);
+        EXPECT_EQ(record.toList(), list) << "slot " << slot;
+    }
+}
+
+TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        const char* name;
+        std::string text;
+        bool isSetAside;
+        std::map<int, json> slots;  ///< Those that differ from a new player's.
+    } cases[] = {
+        {"empty file", "", true, {}},
+        {"cut short", saveOf("[null, 3, 4, 3]").substr(0, 35), true, {}},
+        {"no object", "[1, 2]", true, {}},
+        {"another program's", R"({"cookie": 7})", true, {}},
+        {"no list", saveOf(R"("rich")"), true, {}},
+        {"short list", saveOf("[null, 3, 4]"), false, {{1, 3}, {2, 4}}},
+        {"wrong types",
+         saveOf(R"([5, "9", null, true, 7.9, [1], {}, 60, 0, 0, 250, 0, 15, 2, "yes"])"),
+         false,
+         {{3, 1}, {4, 7}, {7, 60}, {10, 250}, {13, true}}},
+        {"out of range",
+         saveOf("[null, -1, 16, 99, -5, 0, 150, 100, 0, 4294967297, 1e300]"),
+         false,
+         {{2, 15}, {3, 15}, {5, 1}, {6, 150}, {9, 1'000'000'000}, {10, 1'000'000'000}}},
+        {"deeply nested", saveOf("[null, 3, " + deep + ", 2]"), true, {{1, 3}, {3, 2}}},
+    };
+    for (const auto& [name, text, isSetAside, slots] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path aside = fs::path(file) += ".damaged-1";
+        fs::remove(aside);
+        std::ofstream(file) << text;
+
+        testing::internal::CaptureStderr();
+        GameDriver game({.saveFolder = folder});
+        game.enterCamp();
+        game.run(30);
+        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), isSetAside);
+
+        json expected = ProgressRecord().toList();
+        for (const auto& [slot, value] : slots) expected[slot] = value;
+        EXPECT_EQ(game.record().toList(), expected);
+        EXPECT_EQ(storedList(), expected);
+        EXPECT_TRUE(platform::readFile(aside) == (isSetAside ? std::optional(text) : std::nullopt));
+    }
+}
+
+TEST_F(Save, TheWildestValuesStillPlay) {
+    for (const double wild : {-1e18, 1e18}) {
+        std::ofstream(file) << saveOf(json(std::vector(111, wild)).dump());
+        GameDriver game({.saveFolder = folder});
+        game.enterCamp();
+        EXPECT_EQ(game.record().curGun, wild < 0 ? 1 : 6);
+        game.enterBattle();
+        game.machine.movePointer(700, 400);
+        game.run(400);
+    }
+}
+
+TEST_F(Save, PlayGoesOnWhenTheDeviceRefusesIt) {
+    std::ofstream(folder / "a-file") << "in the way";
+    GameDriver game({.saveFolder = folder / "a-file" / "saves"});
+    testing::internal::CaptureStderr();
+    game.enterCamp();
+    game.record().coins = 77;
+    game.click("UpgMenu_btn");
+    game.runUntil([&] { return game.screen() == "menu"; });
+    game.enterCamp();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot save to "));
+    EXPECT_EQ(game.record().coins, 77);
+}
+
+TEST_F(Save, ACookieKeepsItsEntriesBetweenRuns) {
+    platform::HeadlessPlatform machine(1, folder);
+    Cookie cookie;
+    cookie.remove("absent");
+    EXPECT_FALSE(cookie.isExist());
+    cookie.put("kept", 5.5);
+    cookie.put("dropped", true);
+    cookie.remove("dropped");
+
+    Cookie reopened("tempCookie");
+    EXPECT_EQ(reopened.get("kept"), 5.5);
+    EXPECT_FALSE(reopened.isKeyExist("dropped"));
+    reopened.clear();
+    EXPECT_FALSE(Cookie().isExist());
+}
+
+}  // namespace

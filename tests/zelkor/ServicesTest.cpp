@@ -1,0 +1,221 @@
+#include "platform/Tone.h"
+#include "support/FrameworkTest.h"
+#include "zelkor/ZelAssetLoader.h"
+#include "zelkor/ZelSoundManager.h"
+#include "zelkor/debug/ZelDebugger.h"
+#include "zelkor/plugins/ZelPluginManager.h"
+#include "zelkor/plugins/ZelTaskManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct NotingPlugin : IPlugin {
+    NotingPlugin(std::string& calls, const char* name) : notes(calls) { tag = name; }
+    void update() override {
+        notes += tag;
+        if (recruit) ZelG::plugins->add(*recruit);
+    }
+    void draw(ZelCamera&) override {}
+
+    std::string& notes;
+    IPlugin* recruit = nullptr;
+};
+
+struct Plugins : FrameworkTest {
+    /// What ran, with a bar after each frame.
+    std::string run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            machine.runFrames();
+            calls += '|';
+        }
+        return std::exchange(calls, "");
+    }
+    auto note(char name, bool isDone = true) {
+        return [=, this] { return calls += name, isDone; };
+    }
+
+    std::string calls;
+    ZelPluginManager& plugins = *ZelG::plugins;
+};
+
+TEST_F(Plugins, RunByFallingTagUnlessPausedOrFreed) {
+    NotingPlugin b(calls, "b"), a(calls, "a");
+    auto c = std::make_unique<NotingPlugin>(calls, "c");
+    for (IPlugin* plugin : {&b, c.get(), &a, &a}) plugins.add(*plugin);
+    EXPECT_EQ(run(1), "cba|");
+
+    EXPECT_EQ(plugins.pause({"a", b}), 2);
+    plugins.add(a);
+    EXPECT_EQ(run(1), "c|");
+    EXPECT_THAT(plugins.get({ZelPluginKey::of<NotingPlugin>(), ZelPluginKey::of<ZelTaskManager>(), {}}),
+                ElementsAre(c.get(), &a, &b));
+
+    c.reset();
+    EXPECT_EQ(plugins.resume({"a"}), 1);
+    EXPECT_THAT(plugins.removeSeveral({"b"}), ElementsAre(&b));
+    EXPECT_EQ(run(1), "a|");
+    EXPECT_EQ(std::pair(plugins.numActive(), plugins.numWorks()), std::pair(3, 1));
+}
+
+TEST_F(Plugins, NoneRunsTwiceWhenAnotherJoinsInFrontOfIt) {
+    NotingPlugin a(calls, "a"), z(calls, "z");
+    a.recruit = &z;
+    plugins.add(a);
+    EXPECT_EQ(run(2), "a|za|");
+}
+
+TEST_F(Plugins, TasksRunOneCallAFrameAndThenReport) {
+    ZelTaskManager tasks;
+    tasks.eventComplete.add([&](ZelTaskManager&) { calls += '!'; });
+    tasks.addTask([this, left = 2]() mutable { return calls += 'a', --left == 0; });
+    tasks.addInstantTask([&] {
+        calls += 'b';
+        tasks.addUrgentTask(note('u'));
+    });
+    tasks.addPause(0.04);
+    tasks.addInstantTask(note('c', false));
+    tasks.addUrgentInstantTask(note('z', false));
+    EXPECT_EQ(run(11), "z|a|a|b|u||||c|!||");
+    EXPECT_FALSE(plugins.contains(tasks));
+}
+
+TEST_F(Plugins, CyclingTasksStayPausedUntilResumed) {
+    ZelTaskManager tasks(true);
+    tasks.addTask(note('a'));
+    tasks.addTask(note('x'), true);
+    tasks.addTask(note('b'));
+    EXPECT_EQ(run(5), "a|x|b|a|b|");
+    tasks.setPause(true);
+    tasks.setPause(true);
+    EXPECT_EQ(run(1), "|");
+    tasks.setPause(false);
+    tasks.addUrgentTask([&] { tasks.clear(); });
+    EXPECT_EQ(run(2), "||");
+    EXPECT_EQ(tasks.numTasks(), 0);
+}
+
+struct Sounds : FrameworkTest {
+    Sounds() { sounds.addEmbedded(tone(), "tone"); }
+
+    platform::RecordedChannel& channel() { return *machine.audio().channels().back(); }
+
+    ZelSoundManager& sounds = *ZelG::sounds;
+    std::shared_ptr<ZelEntity> source = state().spawn<ZelEntity>();
+};
+
+TEST_F(Sounds, AFinishedOneReportsAndIsReused) {
+    sounds.volume = 0.8;
+    const auto sound = sounds.play("tone");
+    int ends = 0;
+    sound->eventComplete.add([&](ZelSound&) { ++ends; });
+    EXPECT_EQ(channel().transform.volume, 0.8);
+    EXPECT_EQ(sounds.play("tone", 1, nullptr, true), nullptr);
+
+    machine.advance(200);
+    sounds.pause();
+    machine.advance(1000);
+    sounds.resume();
+    EXPECT_EQ(channel().startMs, 200);
+    machine.advance(301);
+    EXPECT_EQ(ends, 1);
+
+    EXPECT_EQ(sounds.play("tone", 0.5), sound);
+    EXPECT_EQ(channel().transform.volume, 0.5);
+    sounds.stop("tone");
+    machine.advance(1000);
+    EXPECT_EQ(std::pair(ends, sounds.numDead()), std::pair(1, 1));
+}
+
+TEST_F(Sounds, TakeVolumeAndPanFromTheCameraOrTheListeners) {
+    const auto heard = [&] {
+        return machine.runFrames(), ZelPoint{channel().transform.volume, channel().transform.pan};
+    };
+    source->reset(610, 240);
+    sounds.play("tone", 1, source);
+    EXPECT_EQ(heard(), (ZelPoint{0.5, 0.5}));
+
+    sounds.addListener(source);
+    sounds.addListener(state().spawn<ZelEntity>())->reset(1500, 240);
+    EXPECT_EQ(heard(), (ZelPoint{0.5, -0.5}));
+
+    sounds.mute = true;
+    EXPECT_EQ(heard().x, 0);
+    EXPECT_EQ(sounds.play("tone"), nullptr);
+}
+
+TEST_F(Sounds, FadeOutIntoAPauseAndInAgain) {
+    ZelG::fixedElapsed = true;
+    ZelG::maxElapsed = 0.25;
+    sounds.addListener(source);
+    const auto sound = sounds.play("tone", 1, source);
+    sound->fadeOut(0.5, true);
+    machine.runFrames();
+    EXPECT_EQ(channel().transform.volume, 0.5);
+    machine.runFrames();
+    EXPECT_FALSE(channel().isPlaying());
+
+    sound->fadeIn(1);
+    EXPECT_EQ(channel().transform.volume, 0.25);
+    EXPECT_GT(channel().startMs, 0);
+    machine.runFrames(3);
+    EXPECT_EQ(channel().transform.volume, 1);
+}
+
+TEST_F(Sounds, AMissingOneWarnsAndIsSilent) {
+    EXPECT_NE(sounds.play("bang"), nullptr);
+    EXPECT_THAT(ZelG::debugger->console->text(), testing::HasSubstr("WARNING: Missing sound \"bang\"."));
+    EXPECT_TRUE(machine.audio().channels().empty());
+}
+
+struct Loader : FrameworkTest {
+    Loader() {
+        loader.countPerStep = 2;
+        loader.eventStart.add([&](ZelAssetLoader&) { reports += "start "; });
+        loader.eventProcess.add(
+            [&](ZelAssetLoader&, double share) { reports += platform::toText(share) + " "; });
+        loader.eventComplete.add([&](ZelAssetLoader&) { reports += "complete "; });
+    }
+
+    const ZelAssetLoader::GraphicSource strip{"strip", [] { return platform::Bitmap(8, 4, 0xFFFFFFFF); }};
+    std::string reports;
+    ZelAssetLoader loader;
+};
+
+TEST_F(Loader, CachesEachKindInStepsAndIgnoresASecondStart) {
+    loader.addGraphic(strip);
+    loader.addGraphic(strip, "cells", {.frameWidth = 2});
+    loader.addSprite({"still", std::make_shared<platform::DisplayObject>});
+    loader.addAtlas(strip, R"(<Atlas><SubTexture name="a1" x="0" y="0" width="3" height="4"/></Atlas>)",
+                    "atlas");
+    loader.addGraphicFromAtlas("atlas", "cut", "a");
+    loader.start();
+    loader.start();
+    EXPECT_EQ(reports, "start 0.4 ");
+
+    machine.advance(2);
+    EXPECT_EQ(reports, "start 0.4 0.8 complete ");
+    for (const auto& [key, frames] : {std::pair{"strip", 1}, {"cells", 4}, {"still", 1}, {"cut", 1}}) {
+        EXPECT_EQ(ZelAnimation::fromCache(key)->totalFrames, frames) << key;
+    }
+    loader.start();
+    EXPECT_EQ(reports, "start 0.4 0.8 complete complete ");
+}
+
+TEST_F(Loader, AFailedRunNeverReportsCompletion) {
+    loader.addGraphicFromAtlas("absent", "broken");
+    loader.countPerStep = 0;
+    EXPECT_THAT([&] { loader.start(); },
+                FailsWith("ZelAssetLoader: Number of processed clips in one step must be greater than 0."));
+    loader.countPerStep = 1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(
+            [&] { loader.start(); },
+            FailsWith(
+                "Atlas with key \"absent\" not found. Add atlasinto list before to making animations."));
+    }
+    machine.advance(10);
+    EXPECT_EQ(reports, "start start ");
+}
+
+}  // namespace
