@@ -25,6 +25,29 @@ inline constexpr Numbered<HatBonus, HAT_COUNT + 1> HAT_BONUSES{{{
     {.armour = 350, .speed = 1.5, .tripleRockets = true},
 }}};
 
+struct HatOffer {
+    int price;      ///< Coins, or `NOT_FOR_SALE`.
+    int opens = 0;  ///< The hat that buying this one puts on offer, if any.
+};
+
+inline constexpr Numbered<HatOffer, HAT_COUNT> HAT_OFFERS{{{
+    {.price = 200, .opens = 2},
+    {.price = 500, .opens = 3},
+    {.price = 1200, .opens = 5},
+    {.price = NOT_FOR_SALE},
+    {.price = 2000, .opens = 6},
+    {.price = 4000},
+    {.price = NOT_FOR_SALE},
+}}};
+
+constexpr bool isWearing(const ProgressRecord& record, int hat) {
+    return record.curHat == hat + 1;
+}
+
+constexpr void wear(ProgressRecord& record, int hat) {
+    record.curHat = hat + 1;
+}
+
 constexpr const HatBonus& wornHat(const ProgressRecord& record) {
     return HAT_BONUSES[record.curHat];
 }

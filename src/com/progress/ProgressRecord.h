@@ -12,6 +12,9 @@ inline constexpr int HAT_COUNT = 7;
 inline constexpr int MAX_HERO_LEVEL = 25;
 /// A stat or a gun starts at upgrade level 1 and can be raised to this one.
 inline constexpr int MAX_UPGRADE_LEVEL = 7;
+inline constexpr int UPGRADE_STEP_COUNT = MAX_UPGRADE_LEVEL - 1;
+/// In the place of a price: the player starts with the thing, or wins it.
+inline constexpr int NOT_FOR_SALE = 0;
 
 /// All that a player has achieved. A new record is a new player's; the values that it starts with, and the
 /// order and limits of the saved ones, stand in one table in ProgressRecord.cpp.
