@@ -15,7 +15,8 @@ using Check = std::function<void(const ZelAnimation&)>;
 
 /// Its hit area, about the registration point.
 Rect frameRect(const ZelAnimation& clip, int index) {
-    return {clip.offsetX[index], clip.offsetY[index], 1.0 * clip.frames[index]->width(), 1.0 * clip.frames[index]->height()};
+    return {clip.offsetX[index], clip.offsetY[index], 1.0 * clip.frames[index]->width(),
+            1.0 * clip.frames[index]->height()};
 }
 
 Check frames(int least, int most = 0) {
@@ -28,7 +29,8 @@ Check frames(int least, int most = 0) {
 Check covers(std::vector<Point> points) {
     return [=](const ZelAnimation& clip) {
         for (int i = 0; i < clip.totalFrames; ++i) {
-            for (const Point point : points) EXPECT_TRUE(frameRect(clip, i).contains(point)) << "frame " << i + 1;
+            for (const Point point : points)
+                EXPECT_TRUE(frameRect(clip, i).contains(point)) << "frame " << i + 1;
         }
     };
 }
@@ -38,11 +40,13 @@ Check spans(Rect area) {
 }
 
 void isVisible(const ZelAnimation& clip) {
-    EXPECT_TRUE(std::ranges::any_of(clip.frames, [](const auto& frame) { return !frame->visibleBounds().isEmpty(); }));
+    EXPECT_TRUE(std::ranges::any_of(clip.frames,
+                                    [](const auto& frame) { return !frame->visibleBounds().isEmpty(); }));
 }
 
 void isOpaque(const ZelAnimation& clip) {
-    for (int y = 0; y < clip.height; ++y) ASSERT_GE(std::ranges::min(clip.frames[0]->row(y)), 0xFF000000) << "row " << y;
+    for (int y = 0; y < clip.height; ++y)
+        ASSERT_GE(std::ranges::min(clip.frames[0]->row(y)), 0xFF000000) << "row " << y;
 }
 
 void isButton(const ZelAnimation& clip) {
@@ -68,7 +72,8 @@ TEST(Art, HasTheFramesAndHitAreasThatTheLogicNeeds) {
     // Each row is checked for every key that it matches, without the key's ending.
     const std::pair<const char*, Check> rules[] = {
         {".*", isVisible},
-        {"Healthbar|ArmorBar|Xpbar|ZombiProgress|ZombiHp|Boss.Health.*|UpgLvl|UpgQuest(Bar|Progress)", frames(100)},
+        {"Healthbar|ArmorBar|Xpbar|ZombiProgress|ZombiHp|Boss.Health.*|UpgLvl|UpgQuest(Bar|Progress)",
+         frames(100)},
         {"Gun|Gun62", frames(40)},
         {"Gun211?", frames(2, 29)},
         {"Gun[2356]|Gun41|Zombie2Gun2|Zombie5Gun|Boss(1|22)Gun|(Zombi)?Bullet", frames(2, 30)},

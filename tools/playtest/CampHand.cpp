@@ -44,7 +44,8 @@ std::vector<SceneItem> CampHand::reveal(Tab tab, int row) {
     const ZelRect band = _game.find(TABS[tab].band).box;
     ZelRect line = findRow(tab, row);
     if (line.top() < band.top() || line.bottom() > band.bottom()) {
-        dragThumb(std::lerp(layout::THUMB_TOP.y, layout::THUMB_BOTTOM.y, (row - 1.0) / (TABS[tab].rowCount - 1)));
+        dragThumb(
+            std::lerp(layout::THUMB_TOP.y, layout::THUMB_BOTTOM.y, (row - 1.0) / (TABS[tab].rowCount - 1)));
         line = findRow(tab, row);
     }
     line.x = band.x;

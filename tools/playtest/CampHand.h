@@ -15,8 +15,8 @@ public:
     void open(Tab tab);
     /// Drags the open tab's thumb to that height on the screen.
     void dragThumb(double toY);
-    /// Opens a tab that has a list and scrolls it, if need be, until the row is in full view; gives all that the
-    /// row shows, in drawing order. Rows count from 1.
+    /// Opens a tab that has a list and scrolls it, if need be, until the row is in full view; gives all that
+    /// the row shows, in drawing order. Rows count from 1.
     std::vector<SceneItem> reveal(Tab tab, int row);
 
     /// Clicks the button that sells it, whether or not the player can pay.

@@ -1,9 +1,16 @@
 #include "platform/clips/ClipLibrary.h"
 
+#include "platform/SystemInfo.h"
 #include "platform/clips/Studio.h"
 #include "platform/clips/script/Timeline.h"
 
 namespace platform {
+namespace {
+
+/// Rasterised pieces beyond this many bytes are dropped between two clips; few are needed again.
+constexpr std::size_t RASTER_BUDGET = 24 << 20;
+
+}  // namespace
 
 ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> report)
     : _studio(std::make_shared<clips::Studio>()) {
@@ -20,6 +27,10 @@ ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> 
 }
 
 std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
+    if (_studio->painter.rasterBytes() > RASTER_BUDGET) {
+        _studio->gallery.release();
+        _studio->painter.releaseRasters();
+    }
     try {
         return std::make_shared<Clip>(_studio, clips::Timeline(_studio->script.clip(std::string(name))));
     } catch (const clips::Mistake& unknown) {
@@ -34,6 +45,7 @@ ClipSource ClipLibrary::source(std::string name) const {
 void ClipLibrary::releasePieces() {
     _studio->gallery.release();
     _studio->painter.release();
+    reclaimMemory();
 }
 
 }  // namespace platform

@@ -17,6 +17,9 @@ class Painter {
 public:
     /// The pose holds no nested clips. Throws a `Mistake` when the picture would be absurdly large.
     Picture paint(Pose pose, const Matrix& matrix, Lifetime lifetime);
+    /// The memory that pieces and texts have taken to be composed from; they must let go of it too.
+    std::size_t rasterBytes() const { return _rasters.bytesMade(); }
+    void releaseRasters() { _rasters = {}; }
     /// Frees the record of what has been painted.
     void release() { *this = {}; }
 

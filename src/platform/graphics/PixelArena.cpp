@@ -3,14 +3,26 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t HUGE_PAGE = 2 << 20;
-constexpr std::size_t PAGES_PER_BLOCK = 8;
+constexpr std::size_t PAGES_PER_BLOCK = 32;
+
+/// Zeroed memory that begins on a huge page. It bypasses the heap, which would not give it all back.
+std::shared_ptr<Pixel> mapBlock(std::size_t bytes) {
+    const std::size_t mapped = bytes + HUGE_PAGE;
+    void* const mapping = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+
+    void* start = mapping;
+    std::size_t room = mapped;
+    std::align(HUGE_PAGE, bytes, start, room);
+    madvise(start, bytes, MADV_HUGEPAGE);  // Only advice: small pages work too.
+    return {static_cast<Pixel*>(start), [=](Pixel*) { munmap(mapping, mapped); }};
+}
 
 }  // namespace
 
@@ -20,16 +32,13 @@ Bitmap PixelArena::make(int width, int height) {
     if (_used + count > _capacity) {
         const std::size_t bytes =
             HUGE_PAGE * std::max(count * sizeof(Pixel) / HUGE_PAGE + 1, PAGES_PER_BLOCK);
-        void* memory = std::aligned_alloc(HUGE_PAGE, bytes);
-        if (!memory) throw std::bad_alloc();
-        madvise(memory, bytes, MADV_HUGEPAGE);  // Only advice: small pages work too.
-        _block.reset(static_cast<Pixel*>(memory), std::free);
+        _block = mapBlock(bytes);
         _capacity = bytes / sizeof(Pixel);
         _used = 0;
     }
     Pixel* pixels = _block.get() + _used;
     _used += count;
-    std::fill_n(pixels, count, 0);
+    _bytesMade += count * sizeof(Pixel);
     return Bitmap(std::shared_ptr<Pixel[]>(_block, pixels), width, height);
 }
 

@@ -13,11 +13,14 @@ class PixelArena {
 public:
     /// A clear bitmap, which may outlive the arena.
     Bitmap make(int width, int height);
+    /// The size of all its bitmaps so far, gone or not.
+    std::size_t bytesMade() const { return _bytesMade; }
 
 private:
     std::shared_ptr<Pixel> _block;
     std::size_t _capacity = 0;  ///< In pixels.
     std::size_t _used = 0;
+    std::size_t _bytesMade = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL_opengl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +22,12 @@ bool hasVisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver != "offscreen" && driver != "dummy") || (wanted && driver == wanted);
+}
+
+/// Without a card, merely asking for OpenGL loads 50 MB of emulation.
+bool hasGraphicsDevice() {
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [](const char* device) { return access(device, F_OK) == 0; });
 }
 
 /// OpenGL on the processor, as in a virtual machine, costs six times what SDL's own scaling does.
@@ -74,7 +83,8 @@ void Window::openRenderer() {
     const bool takesPlainPixels = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
     if (takesPlainPixels) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    _renderer.reset(SDL_CreateRenderer(handle(), -1, 0));
+    const bool skipsOpenGl = takesPlainPixels && !hasGraphicsDevice();
+    _renderer.reset(SDL_CreateRenderer(handle(), -1, skipsOpenGl ? SDL_RENDERER_SOFTWARE : 0));
     if (takesPlainPixels && isGraphicsCardEmulated()) {
         _renderer.reset();
         _renderer.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_SOFTWARE));
