@@ -15,7 +15,7 @@ constexpr Slide ITEM{{347, 218}, {347, 198}};
 NewItemManager::NewItemManager(int type) {
     _shadow = addUnseen(*this, {});
     _shadow->addAnimationFromCache("UpgShadowBack_mc");
-    _label = spawn<ZelActor>("UpgNewItem_mc", 360, 62);
+    _label = spawn<ZelActor>("UpgNewItem_mc", 360, 61);
     _label->repeat = false;
     _label->play();
     _bonusBox = addUnseen(*this, BOX.start);

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr PurseCounter::Look XP_COUNT{"UpgXpCount_mc", {506, 33}, 30, {12, -19}};
-constexpr PurseCounter::Look COIN_COUNT{"UpgCoinCount_mc", {640, 33}, 23, {14, -15}};
+constexpr PurseCounter::Look COIN_COUNT{"UpgCoinCount_mc", {640, 33}, 23, {11, -15}};
 
 struct TabButton {
     const char* openKey;
