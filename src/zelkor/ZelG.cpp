@@ -9,6 +9,7 @@
 #include "zelkor/ZelSoundManager.h"
 #include "zelkor/Zelkor.h"
 #include "zelkor/debug/ZelDebugger.h"
+#include "zelkor/debug/ZelDrawer.h"
 #include "zelkor/plugins/ZelPluginManager.h"
 
 ZelCameraList ZelG::cameras;
@@ -46,7 +47,10 @@ void ZelG::shutDown() {
     keys.reset();
     mouse.reset();
     plugins.reset();
+    if (debugger) debugger->removeFromParent();
     debugger.reset();
+    ZelMemory::reset();
+    ZelDrawer::reset();
     stage = nullptr;
     _zelkor = nullptr;
 }
@@ -133,4 +137,39 @@ ZelState* ZelG::state() {
 
 void ZelG::log(const ZelValue& value, ZelLogKind kind) {
     if (debugger) debugger->console->log(value, kind);
+}
+
+void ZelG::registerCommand(const std::string& name, ZelListener function, std::string description) {
+    if (debugger) debugger->console->registerCommand(name, std::move(function), std::move(description));
+}
+
+void ZelG::registerCommandWithArgs(const std::string& name, ZelListener function, ZelTypes types,
+                                   std::string description) {
+    if (!debugger) return;
+    debugger->console->registerCommandWithArgs(name, std::move(function), std::move(types),
+                                               std::move(description));
+}
+
+void ZelG::unregisterCommand(const std::string& name) {
+    if (debugger) debugger->console->unregisterCommand(name);
+}
+
+void ZelG::unregisterCommand(const ZelListener& function) {
+    if (debugger) debugger->console->unregisterCommand(function);
+}
+
+void ZelG::watchValue(std::string_view name, const ZelValue& value) {
+    if (debugger) debugger->monitor->watchValue(name, value);
+}
+
+void ZelG::unwatchValue(std::string_view name) {
+    if (debugger) debugger->monitor->unwatchValue(name);
+}
+
+void ZelG::beginWatch() {
+    if (debugger) debugger->monitor->beginWatch();
+}
+
+void ZelG::endWatch() {
+    if (debugger) debugger->monitor->endWatch();
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "zelkor/ZelBasic.h"
+#include "zelkor/debug/ZelCommand.h"
 #include "zelkor/debug/ZelLogKind.h"
-#include "zelkor/signals/ZelValue.h"
+#include "zelkor/debug/ZelMemory.h"
 
 namespace platform {
 class Stage;
@@ -83,6 +84,22 @@ public:
 
     /// A line in the developer console, shown or not.
     static void log(const ZelValue& value, ZelLogKind kind = {});
+    /// Commands for the console; see `ZelConsole`. One that calls an object must go before the object does.
+    static void registerCommand(const std::string& name, ZelListener function, std::string description = {});
+    static void registerCommandWithArgs(const std::string& name, ZelListener function, ZelTypes types,
+                                        std::string description = {});
+    static void unregisterCommand(const std::string& name);
+    static void unregisterCommand(const ZelListener& function);
+    /// Values for the monitor; see `ZelMonitor`.
+    static void watchValue(std::string_view name, const ZelValue& value);
+    static void unwatchValue(std::string_view name);
+    static void beginWatch();
+    static void endWatch();
+    /// The console's "-gc" lists the object for as long as it is in memory.
+    template <class T>
+    static void track(const std::shared_ptr<T>& object, std::string label = "?") {
+        ZelMemory::track(object, std::move(label));
+    }
 
 private:
     static inline Zelkor* _zelkor = nullptr;
