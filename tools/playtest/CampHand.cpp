@@ -9,78 +9,90 @@ namespace {
 
 struct TabClips {
     const char* closedButton;
-    const char* band = nullptr;
-    const char* rowFamily = nullptr;
-    const char* rowVariant = nullptr;
-    int rowCount = 0;
+    const char* band;  ///< Its list's backing, if it has a list.
+    const char* rowFamily;
+    const char* rowVariant;
+    int rowCount;
 };
 
 constexpr TabClips TABS[] = {
-    {"UpgHeroBtnClosed_mc"},
+    {"UpgHeroBtnClosed_mc", nullptr, "UpgStat", "Icon", STAT_COUNT},
     {"UpgGunsBtnClosed_mc", "UpgMask_mc", "UpgGun", "Select", GUN_COUNT},
     {"UpgHatsBtnClosed_mc", "UpgMask_mc", "UpgHat", "Select", HAT_COUNT},
     {"UpgQuestsBtnClosed_mc", "UpgMask2_mc", "UpgQuest", "Bar", QUEST_COUNT},
 };
 
+/// From a stat's icon to the far end of its card.
+constexpr double STAT_CARD_WIDTH = 234;
+
 }  // namespace
 
+CampHand::Control CampHand::sellerOf(Ware ware) {
+    switch (ware.kind) {
+        case Ware::STAT_STEP:
+            return {HERO, ware.number, "UpgHeroBuy_mc"};
+        case Ware::GUN:
+            return {GUNS, ware.number, "UpgGunsBuyBtn_mc"};
+        case Ware::GUN_STEP:
+            return {GUNS, ware.number, "UpgGunsUpgBtn_mc"};
+        default:
+            return {HATS, ware.number, "UpgGunsBuyBtn_mc"};
+    }
+}
+
+CampHand::Control CampHand::gunTile(int gun) {
+    return {GUNS, gun, clipKey("UpgGun", gun, "SelectBtn")};
+}
+
+CampHand::Control CampHand::hatTile(int hat) {
+    return {HATS, hat, clipKey("UpgHat", hat, "SelectBtn")};
+}
+
+Gesture CampHand::nextGesture(const Control& control) const {
+    if (Gesture gesture = approach(control.tab, control.row); !gesture.empty()) return gesture;
+    for (const SceneItem& item : itemsOfRow(control.tab, control.row)) {
+        if (item.key == control.key) return clickAt(item.center());
+    }
+    throw std::runtime_error("Row " + std::to_string(control.row) + " shows no " + control.key + ".");
+}
+
 void CampHand::open(Tab tab) {
-    if (_game.shows(TABS[tab].closedButton)) _game.click(TABS[tab].closedButton);
+    _game.perform(opening(tab));
 }
 
 void CampHand::dragThumb(double toY) {
-    const ZelPoint thumb = _game.find("UpgZipBtn_mc").center();
-    _game.machine.movePointer(thumb.x, thumb.y);
-    _game.machine.press();
-    _game.run();
-    _game.machine.movePointer(thumb.x, toY);
-    _game.run();
-    _game.machine.release();
-    _game.run();
+    _game.perform(thumbDrag(toY));
 }
 
 std::vector<SceneItem> CampHand::reveal(Tab tab, int row) {
     open(tab);
+    _game.perform(approach(tab, row));
+    return itemsOfRow(tab, row);
+}
+
+void CampHand::click(const Control& control) {
+    reveal(control.tab, control.row);
+    _game.perform(nextGesture(control));
+}
+
+Gesture CampHand::opening(Tab tab) const {
+    const char* button = TABS[tab].closedButton;
+    return _game.shows(button) ? clickAt(_game.find(button).center()) : Gesture{};
+}
+
+Gesture CampHand::thumbDrag(double toY) const {
+    const ZelPoint thumb = _game.find("UpgZipBtn_mc").center();
+    return {{thumb, true}, {{thumb.x, toY}, true}, {{thumb.x, toY}}};
+}
+
+Gesture CampHand::approach(Tab tab, int row) const {
+    if (Gesture gesture = opening(tab); !gesture.empty() || !TABS[tab].band) return gesture;
+
     const ZelRect band = _game.find(TABS[tab].band).box;
-    ZelRect line = findRow(tab, row);
-    if (line.top() < band.top() || line.bottom() > band.bottom()) {
-        dragThumb(
-            std::lerp(layout::THUMB_TOP.y, layout::THUMB_BOTTOM.y, (row - 1.0) / (TABS[tab].rowCount - 1)));
-        line = findRow(tab, row);
-    }
-    line.x = band.x;
-    line.width = band.width;
-
-    // Only what is drawn after the backing is in the list.
-    std::vector<SceneItem> items = _game.scene();
-    items.erase(items.begin(), std::ranges::find(items, TABS[tab].band, &SceneItem::key) + 1);
-    std::erase_if(items, [&](const SceneItem& item) { return !line.intersectsPoint(item.center()); });
-    return items;
-}
-
-void CampHand::buy(Ware ware) {
-    switch (ware.kind) {
-        case Ware::STAT_STEP:
-            return buyStatStep(ware.number);
-        case Ware::GUN:
-            return clickInRow(GUNS, ware.number, "UpgGunsBuyBtn_mc");
-        case Ware::GUN_STEP:
-            return clickInRow(GUNS, ware.number, "UpgGunsUpgBtn_mc");
-        case Ware::HAT:
-            return clickInRow(HATS, ware.number, "UpgGunsBuyBtn_mc");
-    }
-}
-
-void CampHand::selectGun(int gun) {
-    clickInRow(GUNS, gun, clipKey("UpgGun", gun, "SelectBtn"));
-}
-
-void CampHand::selectHat(int hat) {
-    clickInRow(HATS, hat, clipKey("UpgHat", hat, "SelectBtn"));
-}
-
-void CampHand::claim(int quest) {
-    clickInRow(QUESTS, quest, "UpgClaimBtn_mc");
+    const ZelRect line = findRow(tab, row);
+    if (line.top() >= band.top() && line.bottom() <= band.bottom()) return {};
+    return thumbDrag(
+        std::lerp(layout::THUMB_TOP.y, layout::THUMB_BOTTOM.y, (row - 1.0) / (TABS[tab].rowCount - 1)));
 }
 
 ZelRect CampHand::findRow(Tab tab, int row) const {
@@ -91,19 +103,18 @@ ZelRect CampHand::findRow(Tab tab, int row) const {
     throw std::runtime_error("The camp shows no " + start + ".");
 }
 
-void CampHand::buyStatStep(int stat) {
-    open(HERO);
-    const ZelRect icon = _game.find(clipKey("UpgStat", stat, "Icon")).box;
-    const ZelRect card{icon.x, icon.y, 234, icon.height};
-    for (const SceneItem& button : _game.findAll("UpgHeroBuy_mc")) {
-        if (card.intersectsPoint(button.center())) return _game.click(button.center());
+std::vector<SceneItem> CampHand::itemsOfRow(Tab tab, int row) const {
+    std::vector<SceneItem> items = _game.scene();
+    ZelRect line = findRow(tab, row);
+    if (TABS[tab].band) {
+        // Only what is drawn after the backing is in the list.
+        const auto backing = std::ranges::find(items, TABS[tab].band, &SceneItem::key);
+        line.x = backing->box.x;
+        line.width = backing->box.width;
+        items.erase(items.begin(), backing + 1);
+    } else {
+        line.width = STAT_CARD_WIDTH;
     }
-    throw std::runtime_error("Stat " + std::to_string(stat) + " has no buy button.");
-}
-
-void CampHand::clickInRow(Tab tab, int row, std::string_view key) {
-    for (const SceneItem& item : reveal(tab, row)) {
-        if (item.key == key) return _game.click(item.center());
-    }
-    throw std::runtime_error("Row " + std::to_string(row) + " shows no " + std::string(key) + ".");
+    std::erase_if(items, [&](const SceneItem& item) { return !line.intersectsPoint(item.center()); });
+    return items;
 }

@@ -9,27 +9,46 @@ class CampHand {
 public:
     enum Tab { HERO, GUNS, HATS, QUESTS };
 
+    /// A button in a row; rows count from 1, and a stat's card is a row too.
+    struct Control {
+        Tab tab;
+        int row;
+        std::string key;
+    };
+
+    static Control sellerOf(Ware ware);
+    static Control gunTile(int gun);
+    static Control hatTile(int hat);
+    static Control claimButton(int quest) { return {QUESTS, quest, "UpgClaimBtn_mc"}; }
+
     explicit CampHand(GameDriver& game) : _game(game) {}
+
+    /// What brings a click on the control nearer: opening its tab, scrolling to it, or at last that click.
+    Gesture nextGesture(const Control& control) const;
 
     /// Presses the tab's button, unless it is open.
     void open(Tab tab);
     /// Drags the open tab's thumb to that height on the screen.
     void dragThumb(double toY);
-    /// Opens a tab that has a list and scrolls it, if need be, until the row is in full view; gives all that
-    /// the row shows, in drawing order. Rows count from 1.
+    /// Brings the row into full view, and gives all that it shows, in drawing order.
     std::vector<SceneItem> reveal(Tab tab, int row);
 
     /// Clicks the button that sells it, whether or not the player can pay.
-    void buy(Ware ware);
-    void selectGun(int gun);
-    void selectHat(int hat);
-    void claim(int quest);
+    void buy(Ware ware) { click(sellerOf(ware)); }
+    void selectGun(int gun) { click(gunTile(gun)); }
+    void selectHat(int hat) { click(hatTile(hat)); }
+    void claim(int quest) { click(claimButton(quest)); }
 
 private:
-    /// The box of what every row has: a quest's picture, or an item's tile in any of its looks.
+    void click(const Control& control);
+    Gesture thumbDrag(double toY) const;
+    /// Both are empty when there is nothing left to do.
+    Gesture opening(Tab tab) const;
+    Gesture approach(Tab tab, int row) const;
+    /// The box of what every row has: a stat's icon, a quest's picture, or an item's tile in any of its
+    /// looks.
     ZelRect findRow(Tab tab, int row) const;
-    void buyStatStep(int stat);
-    void clickInRow(Tab tab, int row, std::string_view key);
+    std::vector<SceneItem> itemsOfRow(Tab tab, int row) const;
 
     GameDriver& _game;
 };

@@ -99,6 +99,19 @@ int GameDriver::runUntil(const std::function<bool()>& condition, int limit) {
     throw std::runtime_error("Still waiting after " + std::to_string(limit) + " frames.");
 }
 
+void GameDriver::setButton(bool isDown) {
+    if (std::exchange(_isButtonDown, isDown) == isDown) return;
+    isDown ? machine.press() : machine.release();
+}
+
+void GameDriver::perform(const Gesture& gesture) {
+    for (const auto& [place, isDown] : gesture) {
+        machine.movePointer(place.x, place.y);
+        setButton(isDown);
+        run();
+    }
+}
+
 void GameDriver::enterCamp() {
     click("MainMenuStart_mc");
     runUntil([this] { return screen() == "camp"; });

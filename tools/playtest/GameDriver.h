@@ -18,6 +18,19 @@ struct SceneItem {
     ZelPoint center() const { return {box.x + box.width / 2, box.y + box.height / 2}; }
 };
 
+/// The pointer during one frame.
+struct PointerPose {
+    ZelPoint place;
+    bool isDown = false;
+};
+
+/// The pointer over some frames.
+using Gesture = std::vector<PointerPose>;
+
+inline Gesture clickAt(ZelPoint place) {
+    return {{place}, {place, true}, {place}};
+}
+
 struct GameOptions {
     std::uint32_t seed = 1;
     std::filesystem::path saveFolder{};    ///< A fresh temporary one when it is empty.
@@ -51,10 +64,16 @@ public:
     void run(int frames = 1) { machine.runFrames(frames); }
     /// Runs frames until the condition holds, and answers how many; throws after `limit` of them.
     int runUntil(const std::function<bool()>& condition, int limit = 10'000);
-    /// Takes three frames: move, press, release.
-    void click(ZelPoint place) { machine.click(place.x, place.y); }
+    /// Presses or releases the button, unless it is so already.
+    void setButton(bool isDown);
+    /// Runs a frame for each pose.
+    void perform(const Gesture& gesture);
+    void click(ZelPoint place) { perform(clickAt(place)); }
     void click(std::string_view key) { click(find(key).center()); }
     /// Each presses Start, on the menu or in the camp, and stops in the frame of the switch.
     void enterCamp();
     void enterBattle();
+
+private:
+    bool _isButtonDown = false;
 };
