@@ -39,6 +39,12 @@ constexpr int FRAMES_BEFORE_VICTORY = 250;
 constexpr int TUTORIAL_DAY = 1;
 constexpr double XP_GROWTH = 1.18;
 constexpr int FIRST_LEVEL_WORTH_TWO_POINTS = 15;
+constexpr int ZOMBIE_KINDS = 8;
+
+template <class Kind>
+void bringIn(GameState& game, Edge edge) {
+    game.addEnemy<Kind>(edge);
+}
 
 }  // namespace
 
@@ -98,32 +104,10 @@ void GameState::update() {
 }
 
 void GameState::addEnemy(int kind, Edge edge) {
-    switch (kind) {
-        case 1:
-            addEnemy<Zombie1>(edge);
-            break;
-        case 2:
-            addEnemy<Zombie2>(edge);
-            break;
-        case 3:
-            addEnemy<Zombie3>(edge);
-            break;
-        case 4:
-            addEnemy<Zombie4>(edge);
-            break;
-        case 5:
-            addEnemy<Zombie5>(edge);
-            break;
-        case 6:
-            addEnemy<Zombie6>(edge);
-            break;
-        case 7:
-            addEnemy<Zombie7>(edge);
-            break;
-        case 8:
-            addEnemy<Zombie8>(edge);
-            break;
-    }
+    constexpr Numbered<void (*)(GameState&, Edge), ZOMBIE_KINDS> KINDS{
+        {bringIn<Zombie1>, bringIn<Zombie2>, bringIn<Zombie3>, bringIn<Zombie4>, bringIn<Zombie5>,
+         bringIn<Zombie6>, bringIn<Zombie7>, bringIn<Zombie8>}};
+    if (kind >= 1 && kind <= ZOMBIE_KINDS) KINDS[kind](*this, edge);
 }
 
 void GameState::homebtnClick(ZelButton&) {

@@ -5,21 +5,21 @@
 namespace {
 
 constexpr ZelPoint WALLS[][4] = {
-    {{220, 70}, {1200, 70}, {1200, 80}, {220, 80}},          // top, and on round by the clock
-    {{1200, 70}, {1440, 230}, {1440, 240}, {1200, 80}},      //
+    {{220, 70}, {1200, 70}, {1200, 80}, {220, 80}},          // top
+    {{1200, 70}, {1440, 230}, {1440, 240}, {1200, 80}},      // top right
     {{1430, 240}, {1430, 940}, {1420, 940}, {1420, 240}},    // right
-    {{1430, 950}, {1440, 960}, {1250, 1050}, {1250, 1040}},  //
+    {{1430, 950}, {1440, 960}, {1250, 1050}, {1250, 1040}},  // bottom right
     {{1250, 1040}, {1250, 1050}, {300, 1050}, {300, 1040}},  // bottom
-    {{300, 1040}, {300, 1050}, {90, 960}, {90, 950}},        //
+    {{300, 1040}, {300, 1050}, {90, 960}, {90, 950}},        // bottom left
     {{90, 950}, {80, 950}, {80, 150}, {90, 150}},            // left
-    {{80, 150}, {210, 70}, {220, 80}, {90, 160}},            //
+    {{80, 150}, {210, 70}, {220, 80}, {90, 160}},            // top left
 };
 
 }  // namespace
 
 Yard::Yard() {
     back = game.layer1->spawn<ZelActor>("Back_mc");
-    // Despite its name, the corner of the scenery that hangs over whoever walks there.
+    // Despite its name, the tree whose branches hang over that corner.
     game.layer3->spawn<ZelActor>("LevelUp_mc", 1302, 929);
 
     addObstacle({540, 480}, {{40, -90}, {144, -7}, {134, 10}, {-46, 65}, {-130, -10}});

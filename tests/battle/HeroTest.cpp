@@ -1,0 +1,174 @@
+#include "battle/BattleTest.h"
+#include "com/battle/enemies/Boss3.h"
+#include "com/battle/enemies/zombies.h"
+#include "com/battle/pickups/SingleCoin.h"
+#include "com/battle/projectiles/AddGilza.h"
+#include "com/battle/projectiles/AddGrenade.h"
+#include "com/battle/projectiles/HeroShot.h"
+
+namespace {
+
+using HeroTest = BattleTest;
+
+TEST_F(HeroTest, EachGunFiresAsItsHatAllows) {
+    const struct {
+        int gun, hat;
+        const char* clip;
+        const char* sound;
+        int shots, casings, period, power, radius;
+    } guns[] = {
+        {1, 1, "Gun21_mc", "pistol", 1, 1, 61, 10, 250}, {1, 2, "Gun211_mc", "pistol", 1, 1, 61, 15, 250},
+        {2, 1, "Gun3_mc", "shotgun", 3, 1, 81, 20, 270}, {2, 2, "Gun_mc", "shotgun", 3, 1, 81, 30, 270},
+        {3, 1, "Gun2_mc", "smg", 1, 1, 29, 25, 300},     {3, 4, "Gun_mc", "smg", 1, 1, 29, 35, 320},
+        {4, 1, "Gun41_mc", "smg", 2, 2, 26, 20, 300},    {4, 6, "Gun41_mc", "smg", 2, 2, 21, 20, 300},
+        {5, 1, "Gun5_mc", "minigun", 1, 1, 11, 60, 330}, {5, 7, "Gun_mc", "minigun", 1, 1, 11, 80, 330},
+        {6, 7, "Gun6_mc", "missle", 1, 1, 31, 100, 330}, {6, 8, "Gun62_mc", "missle", 3, 1, 31, 100, 330},
+    };
+    for (const auto& gun : guns) {
+        SCOPED_TRACE(testing::Message() << "gun " << gun.gun << ", hat " << gun.hat);
+        save.curGun = gun.gun;
+        save.curHat = gun.hat;
+        start();
+        EXPECT_TRUE(shows(gun.clip));
+
+        const auto boss = bringIn<Boss3>({});
+        runPinned(*boss, {gun.radius + 0.1, 0});
+        EXPECT_THAT(takeSounds(), IsEmpty());
+        const ZelPoint inRange{gun.radius - 1.0, 0};
+        runPinned(*boss, inRange);
+        EXPECT_THAT(takeSounds(), ElementsAre(gun.sound));
+        EXPECT_EQ(countIn<HeroShot>(game().layer3), gun.shots);
+        EXPECT_EQ(countIn<AddGilza>(game().layer3), gun.casings);
+
+        runPinned(*boss, inRange, gun.period - 1);
+        EXPECT_EQ(takeCountOf(gun.sound), gun.gun == 1) << "only a second pistol fires in between";
+        runPinned(*boss, inRange);
+        EXPECT_EQ(takeCountOf(gun.sound), 1);
+
+        runPinned(*boss, inRange, 30);
+        const int damage = boss->maxHP - boss->curHP;
+        EXPECT_TRUE(damage > 0 && damage % gun.power == 0) << damage;
+        EXPECT_EQ(hero().heropower, gun.power);
+    }
+}
+
+TEST_F(HeroTest, EachHatGivesItsArmourHealthAndSpeed) {
+    const struct {
+        int armour, health;
+        double speed;
+    } hats[] = {{0, 100, 5},   {50, 100, 5},  {100, 100, 6}, {150, 100, 5},
+                {200, 200, 5}, {250, 100, 5}, {300, 300, 5}, {350, 100, 6.5}};
+    save.curHat = 0;
+    for (const auto& hat : hats) {
+        SCOPED_TRACE(++save.curHat);
+        start();
+        EXPECT_EQ(std::tie(game().curAR, hero().curHP), std::tie(hat.armour, hat.health));
+        EXPECT_EQ(game().maxAR, save.curHat == 1 ? save.maxar : hat.armour);
+
+        machine.movePointer(700, SCREEN_CENTER.y);
+        run(11);
+        EXPECT_NEAR(hero().x - 800, 10 * hat.speed * PIXELS_PER_SPEED, 0.01);
+        EXPECT_TRUE(
+            shows(save.curHat == 1 ? "HeroBody_mc" : "HeroBody" + std::to_string(save.curHat) + "_mc"));
+    }
+}
+
+TEST_F(HeroTest, HeStopsNearThePointerAndAtTheWalls) {
+    start();
+    machine.movePointer(SCREEN_CENTER.x - 29, SCREEN_CENTER.y + 29);
+    run(5);
+    EXPECT_NEAR(distance(placeOf(hero()), {800, 560}), 0, 0.001);
+    EXPECT_EQ(facingOf(hero()), FACING_LEFT);
+
+    machine.movePointer(719, SCREEN_CENTER.y);
+    run(330);
+    EXPECT_NEAR(hero().x, 1420 - 22, 1);
+}
+
+TEST_F(HeroTest, ArmourTakesAHitFirstAndTheFlashLastsFourFrames) {
+    save.curHat = 3;
+    start();
+    hero().hit(80);
+    EXPECT_EQ(std::tie(game().curAR, hero().curHP), std::tuple(20, 100));
+    EXPECT_EQ(hero().color(), 0xFF6666);
+    EXPECT_EQ(runUntil([] { return hero().color() == ZelDrawable::NO_TINT; }), 4);
+    hero().hit(119);
+    EXPECT_EQ(std::tie(game().curAR, hero().curHP, hero().deathBol), std::tuple(0, 1, false));
+    hero().hit(1);
+    hero().hit(1);
+    EXPECT_EQ(std::tie(hero().curHP, hero().deathBol), std::tuple(0, true));
+}
+
+TEST_F(HeroTest, HeAimsAtTheNearestLivingEnemy) {
+    start();
+    const auto far = bringIn<Zombie7>({-200, 100});
+    const auto near = bringIn<Zombie7>({150, 0});
+    kill(*bringIn<Zombie1>({0, 100}));
+    run();
+    EXPECT_EQ(hero().curEnemy, near);
+    EXPECT_EQ(facingOf(hero()), FACING_RIGHT);
+
+    kill(*near);
+    run(2);
+    EXPECT_EQ(hero().curEnemy, far);
+    EXPECT_EQ(facingOf(hero()), FACING_LEFT);
+}
+
+TEST_F(HeroTest, AClickThrowsOneGrenadeThatHurtsAllAroundItsTarget) {
+    save.gunpower[1] = 0;
+    save.grenadeThrows = 19;
+    start();
+    click(SCREEN_CENTER);
+    EXPECT_EQ(hero().grenadeCount, 3) << "no target";
+
+    const auto target = bringIn<Zombie7>({240, 0});
+    const auto neighbour = bringIn<Zombie7>({300, -70});
+    const auto bystander = bringIn<Zombie7>({450, 0});
+    click(SCREEN_CENTER);
+    click(SCREEN_CENTER);
+    EXPECT_THAT(labels(), Contains("2"));
+    EXPECT_EQ(3 + runUntil([this] { return shows("Grenade_mc"); }), 22);
+    EXPECT_THAT(takeAchievements(), ElementsAre("Grenades"));
+
+    runUntil([this] { return takeCountOf("boom") == 1; });
+    EXPECT_EQ(runUntil([&] { return target->curHP < target->maxHP; }), 10);
+    runUntil([this] { return !shows("Grenade_mc"); });
+    EXPECT_EQ(std::tie(target->curHP, neighbour->curHP, bystander->curHP), std::tuple(900, 900, 1000));
+    EXPECT_EQ(record().grenadeThrows, 20);
+}
+
+TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
+    save.gunpower[1] = 0;
+    save.maxhp = 100'000;
+    start();
+    bringIn<Zombie7>({-200, 100});
+    kill(*bringIn<Zombie1>({550, 0}));
+    const std::weak_ptr<Enemy> target = game().zombiesArr.back();
+    runUntil([&] { return target.lock()->alpha() < 1; });
+
+    const auto grenade = game().layer3->spawn<AddGrenade>(ZelPoint{800, 200}, target.lock());
+    runUntil([&] { return grenade->currentFrame > 63; });
+    EXPECT_EQ(game().zombiesArr.size(), 1);
+    EXPECT_NEAR(distance(placeOf(*grenade), {1350, 560}), 23, 3);
+}
+
+TEST_F(HeroTest, TheBattleGoesOnReadingHimAfterHeIsDestroyed) {
+    save.magneto = 1000;
+    start();
+    bringIn<Zombie5>({200, 0});
+    run();
+    kill(hero());
+    runUntil([] { return hero().alpha() < 0.2; });
+    const auto late = bringIn<Zombie1>({0, 200});
+    game().curXP = game().maxXP;
+    game().layer22->spawn<SingleCoin>(ZelPoint{900, 900}, 1)->playFromFrame(24);
+
+    runUntil([] { return game().victoryGo; });
+    const ZelPoint scroll = ZelG::camera->scroll;
+    run(60);
+    EXPECT_FALSE(hero().exists || shows("HeroUpAnim_mc"));
+    EXPECT_EQ(ZelG::camera->scroll, scroll);
+    EXPECT_NEAR(late->distanceToHero(), 200, 0.01);
+}
+
+}  // namespace
