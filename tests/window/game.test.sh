@@ -7,11 +7,11 @@ test_clicks_lead_from_the_menu_into_a_battle() {
     launch Gravenfall "$BIN/gravenfall"
     wait_for pixel_is 285 440 $GO_GREEN
     click 360 432
-    wait_for pixel_is 25 405 $GO_GREEN
+    wait_for pixel_is 22 405 $GO_GREEN
     expect test -s "$SAVE"
     click 105 398
     # The tutorial's OK button.
-    wait_for pixel_is 300 TIPY $GO_GREEN
+    wait_for pixel_is 300 388 $GO_GREEN
     quit
 }
 
@@ -20,7 +20,7 @@ test_the_mobile_shell_runs_the_game_stretched() {
     resize 1080 480
     wait_for pixel_is 428 440 $GO_GREEN
     click 660 432
-    wait_for pixel_is 38 405 $GO_GREEN
+    wait_for pixel_is 33 405 $GO_GREEN
     expect test -s "$SAVE"
     quit
 }
