@@ -53,7 +53,7 @@ void sustainCrowd(GameState& battle) {
     battle.hero->curHP = battle.hero->maxHP;
     for (const auto& enemy : battle.zombiesArr) {
         enemy->curHP = enemy->maxHP;
-        const bool isBomber = dynamic_cast<const Zombie6*>(enemy.get()) != nullptr;
+        const bool isBomber = isA<Zombie6>(*enemy);
         const auto isAstray = [&] {
             return !enemy->onScreen() || (isBomber && enemy->distanceToHero() < 100);
         };

@@ -109,7 +109,7 @@ public:
     template <class T = ZelEntity>
     std::shared_ptr<T> getRandom(bool existingOnly = true) const {
         const auto fits = [=](const ZelEntity& child) {
-            return dynamic_cast<const T*>(&child) && (child.exists || !existingOnly);
+            return isA<T>(child) && (child.exists || !existingOnly);
         };
         int skipped = ZelMath::randomRangeInt(0, std::max(children.count(fits) - 1, 0));
         return first<T>([&](const T& child) { return fits(child) && skipped-- == 0; });
@@ -138,7 +138,7 @@ public:
     void callAll(const Operation& operation, bool recursive = true) {
         children.forEach([&](ZelEntity& child) {
             if (recursive) child.callAll<Class>(operation);
-            if (auto* fitting = dynamic_cast<Class*>(&child)) std::invoke(operation, *fitting);
+            if (isA<Class>(child)) std::invoke(operation, dynamic_cast<Class&>(child));
         });
     }
     /// Reads a numeric field by its name; throws for a name that none has.
@@ -204,10 +204,8 @@ private:
 
     template <class T, class Test>
     std::shared_ptr<T> first(Test test) const {
-        return std::static_pointer_cast<T>(children.find([&](const ZelEntity& child) {
-            const auto* fitting = dynamic_cast<const T*>(&child);
-            return fitting && test(*fitting);
-        }));
+        return std::static_pointer_cast<T>(children.find(
+            [&](const ZelEntity& child) { return isA<T>(child) && test(static_cast<const T&>(child)); }));
     }
 
     void adopt(const std::shared_ptr<ZelEntity>& child);

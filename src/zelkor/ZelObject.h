@@ -24,5 +24,11 @@ std::shared_ptr<T> share(T& object) {
     return {object.shared_from_this(), &object};
 }
 
+/// Whether the object is of that class, or of one derived from it.
+template <class T>
+bool isA(const ZelObject& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 /// The name of a class as the source spells it.
 std::string className(const std::type_info& type);

@@ -70,7 +70,7 @@ std::vector<SceneItem> CampHand::reveal(Tab tab, int row) {
     return itemsOfRow(tab, row);
 }
 
-void CampHand::click(const Control& control) {
+void CampHand::operate(const Control& control) {
     reveal(control.tab, control.row);
     _game.perform(nextGesture(control));
 }

@@ -34,13 +34,13 @@ public:
     std::vector<SceneItem> reveal(Tab tab, int row);
 
     /// Clicks the button that sells it, whether or not the player can pay.
-    void buy(Ware ware) { click(sellerOf(ware)); }
-    void selectGun(int gun) { click(gunTile(gun)); }
-    void selectHat(int hat) { click(hatTile(hat)); }
-    void claim(int quest) { click(claimButton(quest)); }
+    void buy(Ware ware) { operate(sellerOf(ware)); }
+    void selectGun(int gun) { operate(gunTile(gun)); }
+    void selectHat(int hat) { operate(hatTile(hat)); }
+    void claim(int quest) { operate(claimButton(quest)); }
 
 private:
-    void click(const Control& control);
+    void operate(const Control& control);
     Gesture thumbDrag(double toY) const;
     /// Both are empty when there is nothing left to do.
     Gesture opening(Tab tab) const;

@@ -73,11 +73,6 @@ double nearness(double away, double reach) {
     return share * share;
 }
 
-template <class Kind>
-bool is(const ZelEntity& entity) {
-    return dynamic_cast<const Kind*>(&entity) != nullptr;
-}
-
 }  // namespace
 
 PointerPose Tactician::steer(const GameState& game) {
@@ -105,9 +100,9 @@ void Tactician::survey(const GameState& game) {
     for (const auto& enemy : game.zombiesArr) {
         if (enemy->deathBol || enemy->distanceToHero() > 450) continue;
         Chaser chaser{placeOf(*enemy), enemy->velocity.length() * PIXELS_PER_SPEED, 130, 12};
-        if (is<BomberZombie>(*enemy)) chaser.threat = 50;
-        if (is<GunnerZombie>(*enemy)) chaser = {chaser.place, 0, 210, 10};
-        if (is<Boss>(*enemy)) chaser = {chaser.place, chaser.speed, is<Boss3>(*enemy) ? 320.0 : 240.0, 60};
+        if (isA<BomberZombie>(*enemy)) chaser.threat = 50;
+        if (isA<GunnerZombie>(*enemy)) chaser = {chaser.place, 0, 210, 10};
+        if (isA<Boss>(*enemy)) chaser = {chaser.place, chaser.speed, isA<Boss3>(*enemy) ? 320.0 : 240.0, 60};
         _chasers.push_back(chaser);
     }
 
@@ -142,10 +137,10 @@ std::optional<ZelPoint> Tactician::nearestLoot(const GameState& game) const {
     std::optional<ZelPoint> nearest;
     double least = std::numeric_limits<double>::infinity();
     const auto consider = [&](const ZelEntity& thing) {
-        const bool isPack = is<SupplyPack>(thing);
+        const bool isPack = isA<SupplyPack>(thing);
         const ZelPoint place = placeOf(thing);
         const double away = distance(place, placeOf(*game.hero));
-        const bool isLoot = isPack || (is<SingleCoin>(thing) && away >= GameDriver::record().magneto);
+        const bool isLoot = isPack || (isA<SingleCoin>(thing) && away >= GameDriver::record().magneto);
         const double effort = isPack ? away / 10 : away;
         if (!isLoot || effort >= least || std::ranges::count(_outOfReach, place) > 0) return;
         nearest = place;
