@@ -187,6 +187,28 @@ TEST(Bitmap, SurvivesAPngFile) {
     EXPECT_THROW(Bitmap::fromPng(bytes.substr(0, 40)), std::runtime_error);
 }
 
+TEST(Bitmap, BlendsEveryPixelOfARowOfAnyLengthEitherWayRound) {
+    for (int width = 1; width <= 26; ++width) {
+        Bitmap sprite(width, 1);
+        for (int x = 0; x < width; ++x) sprite.setPixel(x, 0, (255U - x * 10) << 24 | x * 0x091F35);
+
+        for (const auto& [isMirrored, alpha] :
+             {std::pair{false, 1.0}, {true, 1.0}, {false, 0.4}, {true, 0.4}}) {
+            // Its first pixel falls off the left edge.
+            Bitmap drawn = numbered(30, 1);
+            Bitmap expected = drawn;
+            drawn.draw(sprite,
+                       isMirrored ? Matrix().scale(-1, 1).translate(width - 1, 0) : Matrix().translate(-1, 0),
+                       {.alpha = alpha});
+            for (int x = 1; x < width; ++x) {
+                Pixel& pixel = expected.row(0)[x - 1];
+                pixel = over(scaled(sprite.row(0)[isMirrored ? width - 1 - x : x], toByte(alpha)), pixel);
+            }
+            EXPECT_EQ(drawn, expected) << width << " wide, mirrored " << isMirrored << ", alpha " << alpha;
+        }
+    }
+}
+
 TEST(Glow, LiesBehindThePictureAndEndsAtItsReach) {
     const PixelRect square{10, 12, 8, 6};
     for (const Glow& glow :

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/Sampler.h"
+#include "platform/graphics/WideBlend.h"
 
 namespace platform {
 
@@ -222,6 +223,7 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions&
     }
 
     const Transfer transfer(source, source.rect(), open, nearestPixel(landing.x), nearestPixel(landing.y));
+    if (wideBlend(source, transfer.fromX, transfer.fromY, matrix.a < 0, *this, transfer.to, options)) return;
     if (matrix.a > 0) {
         return composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, target, transfer.to,
                          options);

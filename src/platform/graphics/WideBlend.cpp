@@ -1,0 +1,83 @@
+#include "platform/graphics/WideBlend.h"
+
+#ifndef __x86_64__
+
+bool platform::wideBlend(const Bitmap&, int, int, bool, Bitmap&, const PixelRect&, const DrawOptions&) {
+    return false;
+}
+
+#else
+
+#include <immintrin.h>
+
+namespace platform {
+namespace {
+
+using Eight = __m256i;
+constexpr int EIGHT = 8;
+
+/// Every channel times its pixel's factor / 255, rounded; the factor stands in both halves of the pixel.
+[[gnu::target("avx2")]] inline Eight scaledBy(Eight pixels, Eight factors) {
+    const Eight lowBytes = _mm256_set1_epi16(0xFF), half = _mm256_set1_epi16(128),
+                by255 = _mm256_set1_epi16(257);
+    const Eight redBlue = _mm256_add_epi16(_mm256_mullo_epi16(pixels & lowBytes, factors), half);
+    const Eight alphaGreen =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(pixels, 8), factors), half);
+    return _mm256_mulhi_epu16(redBlue, by255) | _mm256_slli_epi16(_mm256_mulhi_epu16(alphaGreen, by255), 8);
+}
+
+[[gnu::target("avx2")]] inline Eight laidOver(Eight top, Eight bottom, unsigned fade) {
+    if (fade != 255) top = scaledBy(top, _mm256_set1_epi16(static_cast<short>(fade)));
+    const Eight clearness = _mm256_srli_epi32(~top, 24);
+    return _mm256_adds_epu8(top, scaledBy(bottom, clearness | _mm256_slli_epi32(clearness, 16)));
+}
+
+/// `from` holds the same number of pixels as `to`; mirrored, its last goes on the first of those.
+template <bool MIRRORED>
+[[gnu::target("avx2")]] inline void blendRow(const Pixel* from, Pixel* to, int count, unsigned fade) {
+    const Eight lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    int done = 0;
+    for (; done + EIGHT <= count; done += EIGHT) {
+        Eight top = _mm256_loadu_si256(
+            reinterpret_cast<const Eight*>(from + (MIRRORED ? count - done - EIGHT : done)));
+        if (MIRRORED)
+            top = _mm256_permutevar8x32_epi32(top, _mm256_sub_epi32(_mm256_set1_epi32(EIGHT - 1), lanes));
+        auto* const place = reinterpret_cast<Eight*>(to + done);
+        _mm256_storeu_si256(place, laidOver(top, _mm256_loadu_si256(place), fade));
+    }
+
+    const int rest = count - done;
+    if (rest == 0) return;
+    const Eight inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
+    Eight top = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + (MIRRORED ? 0 : done)), inRow);
+    if (MIRRORED)
+        top = _mm256_permutevar8x32_epi32(top, _mm256_sub_epi32(_mm256_set1_epi32(rest - 1), lanes));
+    auto* const place = reinterpret_cast<int*>(to + done);
+    _mm256_maskstore_epi32(place, inRow, laidOver(top, _mm256_maskload_epi32(place, inRow), fade));
+}
+
+template <bool MIRRORED>
+[[gnu::target("avx2")]] void blendRows(const Bitmap& source, int fromX, int fromY, Bitmap& target,
+                                       PixelRect area, unsigned fade) {
+    const Pixel* from = &source.row(fromY)[MIRRORED ? source.width() - fromX - area.width : fromX];
+    Pixel* to = &target.row(area.y)[area.x];
+    const std::ptrdiff_t fromStride = source.stride(), toStride = target.stride();
+    for (int line = 0; line < area.height; ++line) {
+        blendRow<MIRRORED>(from + line * fromStride, to + line * toStride, area.width, fade);
+    }
+}
+
+}  // namespace
+
+bool wideBlend(const Bitmap& source, int fromX, int fromY, bool mirrored, Bitmap& target,
+               const PixelRect& area, const DrawOptions& options) {
+    if (options.blend != BlendMode::NORMAL || !__builtin_cpu_supports("avx2")) return false;
+    if (!area.isEmpty())
+        (mirrored ? blendRows<true> : blendRows<false>)(source, fromX, fromY, target, area,
+                                                        toByte(options.alpha));
+    return true;
+}
+
+}  // namespace platform
+
+#endif
