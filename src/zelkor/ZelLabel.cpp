@@ -46,6 +46,11 @@ void ZelLabel::highlightText(std::string_view part, platform::Argb color) {
     }
 }
 
+void ZelLabel::setFontSize(int size) {
+    _format.size = size;
+    restyleAll();
+}
+
 void ZelLabel::setSize(int newWidth, int newHeight) {
     _field.setSize(newWidth, newHeight);
     resetHelpers();

@@ -20,6 +20,8 @@ public:
     void setColor(platform::Argb color, int begin = -1, int end = -1);
     /// Colours every occurrence.
     void highlightText(std::string_view part, platform::Argb color);
+    /// Of the present text alone.
+    void setFontSize(int size);
     void setSize(int newWidth, int newHeight);
     void applyFilters(std::vector<platform::Glow> filters);
     /// A thin outline.

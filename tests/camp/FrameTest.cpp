@@ -35,6 +35,53 @@ TEST(Camp, MenuWinsOverStartInEitherOrder) {
     }
 }
 
+TEST(Camp, WhatComesLaterLiesOnTopAndTheClosingCurtainOverAll) {
+    Camp camp(saveWith([](ProgressRecord& r) {
+        r.completeDays = 15;
+        r.curQuests = 2;
+        r.quest[1] = r.quest[2] = r.quest[3] = true;
+        r.collectedCoins = 2200;
+    }));
+    const auto overlays = [&] {
+        Words keys;
+        for (const SceneItem& item : camp.scene()) {
+            for (const char* key : {"Comics1_mc", "UpgNewItem_mc", "Quest4Anim_mc", "ChangeLevel_mc"}) {
+                if (item.key == key) keys.push_back(key);
+            }
+        }
+        return keys;
+    };
+
+    camp.claim(1);
+    camp.claim(2);
+    EXPECT_THAT(overlays(), ElementsAre("Comics1_mc", "UpgNewItem_mc"));
+    camp.click("UpgStart_btn");
+    camp.claim(3);
+    EXPECT_THAT(overlays(), ElementsAre("Comics1_mc", "UpgNewItem_mc", "Quest4Anim_mc", "ChangeLevel_mc"));
+}
+
+TEST(Camp, ALongBalanceShrinksIntoItsPlateAndAShortOneGrowsBack) {
+    Camp camp(saveWith([](ProgressRecord& r) { r.coins = r.expoints = 1'000'000'000; }));
+    const auto expectInside = [&](const char* plateKey, const SceneItem& label) {
+        const ZelRect plate = camp.find(plateKey).box;
+        EXPECT_EQ(label.text, "1000000000");
+        EXPECT_GT(label.box.x, plate.x + 30) << plateKey << ": over its symbol";
+        EXPECT_LT(label.box.x + label.box.width, plate.x + plate.width) << plateKey;
+    };
+    expectInside("UpgXpCount_mc", camp.findAll("").at(0));
+    expectInside("UpgCoinCount_mc", camp.findAll("").at(1));
+
+    const double shrunkHeight = camp.findAll("").at(1).box.height;
+    camp.record().coins = 60;
+    camp.buy({Ware::GUN_STEP, 1});
+    EXPECT_GT(camp.findAll("").at(1).box.height, shrunkHeight);
+
+    camp.record().coins = 1'000'000'000;
+    camp.enterBattle();
+    camp.run();
+    expectInside("GoldBar_mc", camp.findAll("").at(2));
+}
+
 TEST(Camp, AListFollowsItsThumbUntilTheReleaseAndKeepsItsPlace) {
     const struct {
         Camp::Tab tab;

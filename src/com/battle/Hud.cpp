@@ -33,6 +33,7 @@ Hud::Hud() {
     _grenadeLabel = add<GameLabel>(30, 663, 429);
     add<ZelActor>("GoldBar_mc", 580, 9);
     _coinLabel = add<GameLabel>(23, 667, 16);
+    _coinLabel->maxWidth = 84;
     _zombiProgress = add<ZelActor>("ZombiProgress_mc", 360, 31);
     homebtn = add<GameButton>("Homebtn_mc", 45, 35);
 

@@ -4,5 +4,6 @@ PurseCounter::PurseCounter(Quartermaster& quartermaster, Purse purse, const Look
     : ZelActor(look.key, look.place.x, look.place.y), _balance(quartermaster.record().*purse) {
     repeat = false;
     _label = spawn<GameLabel>(look.textSize, look.textPlace.x, look.textPlace.y);
+    _label->maxWidth = look.textWidth;
     quartermaster.keepInformed(this);
 }

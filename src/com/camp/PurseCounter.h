@@ -12,6 +12,7 @@ public:
         ZelPoint place;
         int textSize;
         ZelPoint textPlace;  ///< The middle of its top edge, from the plate's place.
+        int textWidth;       ///< The most that the plate has room for.
     };
 
     PurseCounter(Quartermaster& quartermaster, Purse purse, const Look& look);

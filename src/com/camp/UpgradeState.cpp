@@ -14,8 +14,11 @@
 
 namespace {
 
-constexpr PurseCounter::Look XP_COUNT{"UpgXpCount_mc", {506, 33}, 30, {12, -19}};
-constexpr PurseCounter::Look COIN_COUNT{"UpgCoinCount_mc", {640, 33}, 23, {11, -15}};
+constexpr PurseCounter::Look XP_COUNT{"UpgXpCount_mc", {506, 33}, 30, {12, -19}, 54};
+constexpr PurseCounter::Look COIN_COUNT{"UpgCoinCount_mc", {640, 33}, 23, {11, -15}, 94};
+
+/// A `z` nearer to the player than the 0 of all else.
+constexpr int FOREMOST = -1;
 
 struct TabButton {
     const char* openKey;
@@ -103,6 +106,9 @@ void UpgradeState::updateNewQuestTip() {
 void UpgradeState::update() {
     updateCurtain();
     Screen::update();
+    // This moves the slots that banners and pop-ups have left to the end, so that the next to come lies over
+    // those still here and over the comic. It also keeps a closing curtain over them all.
+    defGroup->sort("z", ZelEntity::DESCENDING);
 }
 
 void UpgradeState::updateCurtain() {
@@ -128,5 +134,6 @@ void UpgradeState::menubtnClick(ZelButton&) {
 
 void UpgradeState::beginLeaving() {
     _changeLevel->beginClosing(*defGroup);
+    _changeLevel->z = FOREMOST;
     sounds::PlaySnd("click");
 }

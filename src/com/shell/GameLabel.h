@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "zelkor/ZelLabel.h"
 
 inline constexpr const char* GAME_FONT = "troika1";
@@ -10,9 +12,13 @@ class GameLabel : public ZelLabel {
 public:
     GameLabel(int size, double centerX, double top, std::optional<platform::Glow> outline = LABEL_OUTLINE);
 
+    /// Pixels. A text that would be wider is set in smaller letters, on the same middle line.
+    double maxWidth = std::numeric_limits<double>::infinity();
+
     void show(std::string_view text);
     void show(int number) { show(std::to_string(number)); }
 
 private:
-    double _centerX;
+    int _size;
+    double _centerX, _top;
 };
