@@ -114,6 +114,20 @@ TEST_F(BodyTest, AShapeThatTheEngineCannotTakeWarnsAndLeavesTheOthers) {
     }
 }
 
+TEST_F(BodyTest, TakesVerticesAlongASlantedEdgeAndADensityBelowZero) {
+    const auto ramp = crate(0, 0);
+    ramp->applyShapes(
+        std::make_shared<ZelBox2DPolygonShape>(Polygon{{70, 10}, {95, 32}, {120, 54}, {145, 76}, {70, 76}}));
+    EXPECT_NEAR(ramp->box2dBody()->GetMass(), 75.0 * 66 / 2 / (30 * 30), 0.001);
+
+    const auto body = crate(0, 0);
+    const auto balloon = body->box->copy();
+    balloon->setDensity(-0.5);
+    body->box->setX(300);
+    body->applyShapes(body->box, balloon);
+    EXPECT_NEAR(body->box2dBody()->GetMass(), 1, 0.001);
+}
+
 TEST_F(BodyTest, FollowsItsShapesAndIsBuiltOnceForAGroupOfChanges) {
     struct Counted : Crate {
         using Crate::Crate;

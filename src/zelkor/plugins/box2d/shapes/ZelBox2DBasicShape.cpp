@@ -44,7 +44,7 @@ const b2FixtureDef* ZelBox2DBasicShape::getFixtureDef(ZelBox2DBody& body) {
 
     b2FixtureDef& definition = _fixture->definition;
     definition.shape = &_fixture->outline;
-    definition.density = static_cast<float>(density());
+    definition.density = static_cast<float>(std::max(0.0, density()));
     definition.friction = static_cast<float>(friction());
     definition.restitution = static_cast<float>(restitution());
     definition.isSensor = isSensor();

@@ -29,7 +29,7 @@ public:
     /// A sensor reports contacts but stops nothing.
     bool isSensor() const { return _settings.isSensor; }
     void setIsSensor(bool sensor) { change(_settings.isSensor, sensor); }
-    /// Kilograms a square metre.
+    /// Kilograms a square metre; less than none weighs as none.
     double density() const { return _settings.density; }
     void setDensity(double density) { change(_settings.density, density); }
     double friction() const { return _settings.friction; }

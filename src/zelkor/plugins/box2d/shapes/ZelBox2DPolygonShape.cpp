@@ -18,6 +18,21 @@ std::vector<b2Vec2> distinctPoints(const std::vector<ZelPoint>& vertices, double
     return points;
 }
 
+bool liesBetween(b2Vec2 point, b2Vec2 a, b2Vec2 b) {
+    return b2Dot(point - a, point - b) < 0 &&
+           std::abs(b2Cross(b - a, point - a)) < b2_linearSlop * b2Distance(a, b);
+}
+
+/// Among three points in a line, rounding can send the engine's search for the hull round in circles.
+void dropPointsInLine(std::vector<b2Vec2>& points) {
+    for (auto point = points.begin(); point != points.end();) {
+        const bool isInLine = std::ranges::any_of(points, [&](b2Vec2 a) {
+            return std::ranges::any_of(points, [&](b2Vec2 b) { return liesBetween(*point, a, b); });
+        });
+        point = isInLine ? points.erase(point) : point + 1;
+    }
+}
+
 bool refuse(const std::string& reason) {
     ZelG::log("Warning: Can't to create polygon shape. " + reason, "error");
     return false;
@@ -71,8 +86,9 @@ std::shared_ptr<ZelBox2DPolygonShape> ZelBox2DPolygonShape::copy(
 
 bool ZelBox2DPolygonShape::makeOutline(b2PolygonShape& outline, double scale) const {
     if (numVertices() < 3) return refuse("Must be at least 3 vertices.");
-    const std::vector<b2Vec2> points = distinctPoints(_vertices, scale);
+    std::vector<b2Vec2> points = distinctPoints(_vertices, scale);
     if (points.size() > b2_maxPolygonVertices) return refuse("Must be at most 8 vertices.");
+    dropPointsInLine(points);
     if (!hasArea(points)) return refuse("Must have an area.");
 
     outline.Set(points.data(), static_cast<int32>(points.size()));
