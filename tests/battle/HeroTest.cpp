@@ -114,6 +114,27 @@ TEST_F(HeroTest, HeAimsAtTheNearestLivingEnemy) {
     EXPECT_EQ(facingOf(hero()), FACING_LEFT);
 }
 
+TEST_F(HeroTest, HisPistolsChangePlacesForATargetButNotForThePointer) {
+    const auto pistolOnTop = [this] {
+        std::string top;
+        for (const SceneItem& item : scene()) {
+            if (item.key.starts_with("Gun21")) top = item.key;
+        }
+        return top;
+    };
+    start();
+    machine.movePointer(SCREEN_CENTER.x - 20, SCREEN_CENTER.y);
+    run(2);
+    ASSERT_EQ(facingOf(hero()), FACING_LEFT);
+    EXPECT_EQ(pistolOnTop(), "Gun211_mc");
+
+    const auto enemy = bringIn<Zombie7>({});
+    runPinned(*enemy, {-200, 0}, 2);
+    EXPECT_EQ(pistolOnTop(), "Gun21_mc");
+    runPinned(*enemy, {200, 0}, 2);
+    EXPECT_EQ(pistolOnTop(), "Gun211_mc");
+}
+
 TEST_F(HeroTest, AClickThrowsOneGrenadeThatHurtsAllAroundItsTarget) {
     save.gunpower[1] = 0;
     save.grenadeThrows = 19;

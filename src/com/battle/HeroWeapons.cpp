@@ -77,8 +77,6 @@ HeroWeapons::HeroWeapons(ZelEntity& hero)
 }
 
 void HeroWeapons::face(Facing facing) {
-    // With a turn the other hand comes to the front.
-    if (_secondGun && facingOf(*_mainGun) != facing) _hero.swap(*_mainGun, *_secondGun);
     for (const auto& gun : _guns) gun->scaleX = facing;
     if (_arm) _arm->scaleX = facing;
 }
@@ -89,6 +87,7 @@ void HeroWeapons::holdLevel() {
 }
 
 void HeroWeapons::shootAt(ZelPoint target) {
+    if (_secondGun) overlapTwins();
     for (const auto& gun : _guns) gun->aimAt(target);
     if (_mainCooldown.use()) fireMainGun();
     if (std::exchange(_isSecondCocked, false)) {
@@ -99,6 +98,11 @@ void HeroWeapons::shootAt(ZelPoint target) {
     if (!_arm) return;
     _goFrame = armFrameFor(heading(target, placeOf(_hero) + placeOf(*_arm))).value_or(_goFrame);
     moveArmToward(_goFrame);
+}
+
+void HeroWeapons::overlapTwins() {
+    const bool isMainOnTop = _hero.children.indexOf(*_mainGun) > _hero.children.indexOf(*_secondGun);
+    if (isMainOnTop != (facingOf(*_mainGun) == FACING_LEFT)) _hero.swap(*_mainGun, *_secondGun);
 }
 
 void HeroWeapons::fireMainGun() {

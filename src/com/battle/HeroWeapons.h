@@ -30,6 +30,8 @@ public:
     void drop();
 
 private:
+    /// Draws the one that is farther from the target over the other.
+    void overlapTwins();
     void fireMainGun();
     void fireSecondGun(ZelPoint muzzleShift, ZelPoint casingPlace);
     void fireProjectile(double angle);
