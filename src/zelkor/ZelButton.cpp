@@ -13,6 +13,11 @@ ZelButton::ZelButton(std::string_view cacheKey, double atX, double atY) : ZelBut
     ZelEntity::reset(atX, atY);
 }
 
+ZelButton::~ZelButton() {
+    // A state that is left frees its buttons without destroying them.
+    if (_iChangeCursor && ZelG::stage) showHand(false);
+}
+
 std::shared_ptr<ZelButton> ZelButton::makeButton(std::string_view cacheKey,
                                                  std::optional<std::string_view> text,
                                                  const std::shared_ptr<ZelLabel>& label, bool isScrolled) {
@@ -101,11 +106,11 @@ void ZelButton::onMouseOut() {
     ZelG::sounds->play(soundOut);
 }
 
-void ZelButton::onMouseUp() {
+void ZelButton::endPress() {
     const bool clicked = _over && _down;
     if (_toggle && _over) _selected = !_selected;
     if (!_over && _iChangeCursor) showHand(false);
-    ZelClickable::onMouseUp();
+    ZelClickable::endPress();
     if (clicked) ZelG::sounds->play(soundClick);
 }
 

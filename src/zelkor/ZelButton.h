@@ -19,6 +19,7 @@ public:
     ZelButton();
     /// Shows that cached animation there.
     explicit ZelButton(std::string_view cacheKey, double atX = 0, double atY = 0);
+    ~ZelButton() override;
     /// With a label that stays centred on it.
     static std::shared_ptr<ZelButton> makeButton(std::string_view cacheKey,
                                                  std::optional<std::string_view> text = {},
@@ -63,7 +64,7 @@ protected:
 
     void onMouseOver() override;
     void onMouseOut() override;
-    void onMouseUp() override;
+    void endPress() override;
 
     void switchFrame(double frame) override;
     void calcFrame(int index) override { showFrame(*animation(), index); }

@@ -58,6 +58,10 @@ void ZelClickable::onMouseDown() {
 
 void ZelClickable::onMouseUp() {
     eventUp.dispatch(this);
+    endPress();
+}
+
+void ZelClickable::endPress() {
     if (std::exchange(_down, false) && _over) {
         ZelG::mouse->changeCursor(overCursorAnim);
         eventClick.dispatch(this);

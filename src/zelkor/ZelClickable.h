@@ -26,6 +26,8 @@ protected:
     virtual void onMouseOut();
     virtual void onMouseDown();
     virtual void onMouseUp();
+    /// What follows `eventUp`: the click, if it is one.
+    virtual void endPress();
 
     bool _over = false;
     bool _down = false;  ///< A press began on it and is not released yet.

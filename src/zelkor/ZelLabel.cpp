@@ -27,7 +27,7 @@ ZelLabel::ZelLabel(const std::string& font, int size, platform::Argb color, bool
 void ZelLabel::setText(std::string_view text) {
     if (text == _field.text()) return;
     _field.setText(text);
-    resetHelpers();
+    fitField();
 }
 
 void ZelLabel::setColor(platform::Argb color, int begin, int end) {
@@ -49,10 +49,13 @@ void ZelLabel::highlightText(std::string_view part, platform::Argb color) {
 void ZelLabel::setFontSize(int size) {
     _format.size = size;
     restyleAll();
+    fitField();
 }
 
 void ZelLabel::setSize(int newWidth, int newHeight) {
     _field.setSize(newWidth, newHeight);
+    width = newWidth;
+    height = newHeight;
     resetHelpers();
 }
 
@@ -74,18 +77,21 @@ void ZelLabel::setBold(bool bold) {
     if (bold == _format.bold) return;
     _format.bold = bold;
     restyleAll();
+    fitField();
 }
 
 void ZelLabel::setAutoSize(bool on) {
     if (on == autoSize()) return;
     _field.setAutoSize(on);
+    if (!on) _field.setSize(width, height);
     restyleAll();
+    fitField();
 }
 
 void ZelLabel::setWordWrap(bool on) {
     if (on == wordWrap()) return;
     _field.setWordWrap(on);
-    resetHelpers();
+    fitField();
 }
 
 void ZelLabel::setAlign(std::string_view name) {
@@ -94,6 +100,7 @@ void ZelLabel::setAlign(std::string_view name) {
         if (known == name) _format.align = alignment;
     }
     restyleAll();
+    resetHelpers();
 }
 
 void ZelLabel::destroy() {
@@ -103,12 +110,15 @@ void ZelLabel::destroy() {
 
 void ZelLabel::restyleAll() {
     _field.setFormat(_format, 0, numChars());
+}
+
+void ZelLabel::fitField() {
+    width = _field.width();
+    height = _field.height();
     resetHelpers();
 }
 
 void ZelLabel::resetHelpers() {
-    width = _field.width();
-    height = _field.height();
     const platform::PixelRect needed = platform::PixelRect::around({0, 0, width, height});
     if (needed.isEmpty() || !_canRedraw) return;
 

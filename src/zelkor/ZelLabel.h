@@ -22,6 +22,7 @@ public:
     void highlightText(std::string_view part, platform::Argb color);
     /// Of the present text alone.
     void setFontSize(int size);
+    /// While it sizes itself, this holds only until the text changes its shape.
     void setSize(int newWidth, int newHeight);
     void applyFilters(std::vector<platform::Glow> filters);
     /// A thin outline.
@@ -47,12 +48,14 @@ public:
 
 protected:
     ZelPoint cornerOffset() const override { return {-origin.x, -origin.y}; }
-    /// Takes the field's size, then renders.
+    /// Makes room for its size, then renders.
     virtual void resetHelpers();
     virtual void calcFrame();
 
 private:
     void restyleAll();
+    /// Takes the field's size and is laid out anew.
+    void fitField();
 
     platform::TextFormat _format;
     platform::TextField _field;

@@ -189,6 +189,7 @@ TEST_F(Actors, ButtonsToggleSinkTheirLabelAndSleepWhileHidden) {
     const double restingY = button->label->y;
     point("ip");
     EXPECT_EQ(button->label->y, restingY + 1);
+    button->eventUp.addInstant([](ZelButton& released) { EXPECT_FALSE(released.selected()) << "not yet"; });
     point("r");
     EXPECT_EQ(button->status, ZelButton::DOWN);
     EXPECT_EQ(machine.stage().cursor, platform::CursorShape::HAND);
@@ -198,6 +199,14 @@ TEST_F(Actors, ButtonsToggleSinkTheirLabelAndSleepWhileHidden) {
     EXPECT_TRUE(button->selected());
     EXPECT_EQ(machine.stage().cursor, platform::CursorShape::AUTO);
     EXPECT_THAT([&] { button->switchAnimation("on"); }, FailsWith("Missing button animation \"on\"."));
+}
+
+TEST_F(Actors, AButtonThatLeavesWithItsStateGivesTheHandBack) {
+    state().spawn<ZelButton>("two", 100, 100)->eventClick.add([](ZelButton&) {
+        ZelG::switchState(std::make_shared<ZelState>());
+    });
+    point("ipr");
+    EXPECT_EQ(machine.stage().cursor, platform::CursorShape::AUTO);
 }
 
 TEST_F(Actors, TheCustomCursorFollowsThePointerAndTakesAButtonsLooks) {
@@ -253,8 +262,8 @@ TEST_F(Actors, LabelsRenderOnChangeAboutTheirPivot) {
     EXPECT_EQ(countPixels(RED), 0) << "a new text takes the first format";
     EXPECT_NEAR(countPixels(WHITE), red, red / 5);
 
-    label->setAutoSize(false);
     label->setSize(40, 20);
+    label->setAlign(ZelLabel::CENTER);
     label->origin = {0, 20};
     label->reset(100, 100, 90);
     EXPECT_TRUE((ZelPoint{label->bounds.x, label->bounds.y}).equal(100, 100));
