@@ -74,22 +74,34 @@ void ZelMouse::changeCursor(std::string_view animKey) {
 }
 
 void ZelMouse::addMenuItem(std::string caption, std::function<void()> handler, bool enabled) {
-    auto& items = contextMenu->customItems;
-    const auto namesake = std::ranges::find(items, caption, &platform::ContextMenu::Item::caption);
-    if (namesake != items.end())
-        handler = namesake->onSelect;  // A caption stands for one handler: its first.
-    items.push_back({std::move(caption), enabled, std::move(handler)});
+    _menuHandlers.emplace(caption, std::move(handler));
+    contextMenu->customItems.push_back({caption, enabled, nullptr});
+    bindMenuItems(caption);
 }
 
-void ZelMouse::removeMenuItem(std::string_view caption) {
+void ZelMouse::removeMenuItem(std::string caption) {
     auto& items = contextMenu->customItems;
     const auto item = std::ranges::find(items, caption, &platform::ContextMenu::Item::caption);
     if (item != items.end()) items.erase(item);
+    if (_menuHandlers.contains(caption)) _menuHandlers.erase(_menuHandlers.lower_bound(caption));
+    bindMenuItems(caption);
 }
 
 void ZelMouse::enableMenuItem(std::string_view caption, bool enabled) {
     for (auto& item : contextMenu->customItems) {
         if (item.caption == caption) item.enabled = enabled;
+    }
+}
+
+void ZelMouse::clearContextMenu() {
+    contextMenu->customItems.clear();
+    _menuHandlers.clear();
+}
+
+void ZelMouse::bindMenuItems(const std::string& caption) {
+    if (!_menuHandlers.contains(caption)) return;
+    for (auto& item : contextMenu->customItems) {
+        if (item.caption == caption) item.onSelect = _menuHandlers.lower_bound(caption)->second;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "zelkor/ZelMouseButton.h"
 #include "zelkor/ZelPoint.h"
 
@@ -49,12 +51,13 @@ public:
     void changeCursor(std::string_view animKey = {});
 
     void hideDefaultContextMenu() { contextMenu->showsBuiltInItems = false; }
+    /// Items with the same caption all run the handler of the first.
     void addMenuItem(std::string caption, std::function<void()> handler, bool enabled = true);
     /// The first with that caption.
-    void removeMenuItem(std::string_view caption);
+    void removeMenuItem(std::string caption);
     /// All with that caption.
     void enableMenuItem(std::string_view caption, bool enabled);
-    void clearContextMenu() { contextMenu->customItems.clear(); }
+    void clearContextMenu();
 
 protected:
     virtual void updateCursor();
@@ -63,6 +66,9 @@ protected:
     virtual void onMouseWheel(int delta);
 
 private:
+    void bindMenuItems(const std::string& caption);
+
+    std::multimap<std::string, std::function<void()>> _menuHandlers;  ///< By caption, the oldest first.
     platform::Subscription _wheel;
     ZelPoint _cursorOffset;
     ZelPoint _globalScreenPos;

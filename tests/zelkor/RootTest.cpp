@@ -212,10 +212,10 @@ TEST_F(Input, KeysAnswerToTheirNamesAndRunTheirFunctions) {
 
 TEST_F(Input, TheContextMenuRunsEnabledItems) {
     int chosen = 0;
-    mouse.addMenuItem("Gone", [&] { chosen += 100; });
+    mouse.addMenuItem("About", [&] { chosen += 100; });
     mouse.addMenuItem(
         "About", [&] { ++chosen; }, false);
-    mouse.removeMenuItem("Gone");
+    mouse.removeMenuItem("About");
     for (const bool enabled : {false, true}) {
         mouse.enableMenuItem("About", enabled);
         machine.movePointer(100, 100);
