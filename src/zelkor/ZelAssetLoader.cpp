@@ -90,19 +90,16 @@ void ZelAssetLoader::start() {
     const auto held = hold();
     _isStarted = true;
     _index = 0;
-    eventStart.dispatch(this);
+    endRunOnError([this] { eventStart.dispatch(this); });
     if (_isStarted) step();
 }
 
 void ZelAssetLoader::step() {
     const auto held = hold();
     const std::size_t end = std::min(_queue.size(), _index + std::max(countPerStep, 1));
-    try {
+    endRunOnError([&] {
         for (; _index < end; ++_index) process(_queue[_index]);
-    } catch (...) {
-        _isStarted = false;
-        throw;
-    }
+    });
 
     if (end == _queue.size()) {
         _queue.clear();
@@ -111,6 +108,15 @@ void ZelAssetLoader::step() {
     } else {
         _nextStep.start();
         eventProcess.dispatch(this, static_cast<double>(_index) / _queue.size());
+    }
+}
+
+void ZelAssetLoader::endRunOnError(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        _isStarted = false;
+        throw;
     }
 }
 

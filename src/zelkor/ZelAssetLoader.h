@@ -52,6 +52,7 @@ private:
     using Entry = std::function<void(const std::string& key)>;
 
     void enqueue(std::string_view key, std::string_view sourceName, Entry entry);
+    void endRunOnError(const std::function<void()>& work);
 
     ZelStorage<Entry> _contentStorage;
     ZelStorage<std::shared_ptr<ZelAtlas>> _atlasStorage;

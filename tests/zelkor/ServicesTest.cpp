@@ -76,6 +76,7 @@ TEST_F(Plugins, TasksRunOneCallAFrameAndThenReport) {
     tasks.addPause(0.04);
     tasks.addInstantTask(note('c', false));
     tasks.addUrgentInstantTask(note('z', false));
+    EXPECT_TRUE(plugins.get({""}).empty()) << "it has no tag to be found by";
     EXPECT_EQ(run(11), "z|a|a|b|u||||c|!||");
     EXPECT_FALSE(plugins.contains(tasks));
 }
@@ -208,6 +209,8 @@ TEST_F(Loader, AFailedRunNeverReportsCompletion) {
     EXPECT_THAT([&] { loader.start(); },
                 FailsWith("ZelAssetLoader: Number of processed clips in one step must be greater than 0."));
     loader.countPerStep = 1;
+    loader.eventStart.addInstant([](ZelAssetLoader&) { throw std::runtime_error("Not now."); });
+    EXPECT_THAT([&] { loader.start(); }, FailsWith("Not now."));
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THAT(
             [&] { loader.start(); },

@@ -13,7 +13,7 @@ public:
     ZelPluginKey() = default;
     ZelPluginKey(const char* tag) : ZelPluginKey(std::string(tag)) {}
     ZelPluginKey(std::string tag)
-        : _test([tag = std::move(tag)](const IPlugin& other) { return other.tag == tag; }) {}
+        : _test([tag = std::move(tag)](const IPlugin& other) { return !tag.empty() && other.tag == tag; }) {}
     ZelPluginKey(const IPlugin& plugin)
         : _test([&plugin](const IPlugin& other) { return &other == &plugin; }) {}
 
