@@ -126,16 +126,18 @@ void ZelEntity::sort(std::string_view property, int order) {
 }
 
 ZelEntity::PropertyReader ZelEntity::propertyReader(std::string_view name) {
-#define PROPERTY(field)                                                        \
-    {                                                                          \
-#field, [](const ZelEntity& entity) -> double { return entity.field; } \
-    }
+    // clang-format off
+#define PROPERTY(name) \
+    {#name, [](const ZelEntity& entity) -> double { return std::invoke(&ZelEntity::name, entity); }}
     static constexpr std::pair<std::string_view, PropertyReader> PROPERTIES[] = {
-        PROPERTY(y),      PROPERTY(x),      PROPERTY(globalX), PROPERTY(globalY),         PROPERTY(z),
-        PROPERTY(tag),    PROPERTY(health), PROPERTY(angle),   PROPERTY(globalAngle),     PROPERTY(width),
-        PROPERTY(height), PROPERTY(scaleX), PROPERTY(scaleY),  PROPERTY(angularVelocity),
+        PROPERTY(y), PROPERTY(x), PROPERTY(globalX), PROPERTY(globalY), PROPERTY(z), PROPERTY(depth),
+        PROPERTY(tag), PROPERTY(health), PROPERTY(numChildren), PROPERTY(angle), PROPERTY(globalAngle),
+        PROPERTY(width), PROPERTY(height), PROPERTY(scaleX), PROPERTY(scaleY),
+        PROPERTY(scrollFactorX), PROPERTY(scrollFactorY), PROPERTY(angularVelocity),
+        PROPERTY(angularAcceleration), PROPERTY(angularDrag), PROPERTY(maxAngularVelocity),
     };
 #undef PROPERTY
+    // clang-format on
     for (const auto& [known, reader] : PROPERTIES) {
         if (known == name) return reader;
     }

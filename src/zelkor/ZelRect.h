@@ -2,7 +2,8 @@
 
 #include "zelkor/ZelPoint.h"
 
-/// A rectangle whose tests are strict: what only touches an edge is outside.
+/// A rectangle whose tests are strict: what only touches an edge is outside. One of negative size meets
+/// nothing.
 struct ZelRect {
     double x = 0;
     double y = 0;
@@ -23,6 +24,7 @@ struct ZelRect {
 
     bool intersectsPoint(const ZelPoint& point) const { return intersects(point.x, point.y); }
     bool intersectsRect(const ZelRect& other) const {
+        if (width < 0 || height < 0 || other.width < 0 || other.height < 0) return false;
         return other.right() > left() && other.left() < right() && other.bottom() > top() &&
                other.top() < bottom();
     }

@@ -61,6 +61,10 @@ TEST_F(Entities, SlotsAreEmptiedRefilledCutAndSorted) {
     EXPECT_THAT(tags(), ElementsAre(0, 0, 5, 6));
     group->sort("y", ZelEntity::DESCENDING);
     EXPECT_THAT(tags(), ElementsAre(6, 5, 0, 0));
+
+    machine.runFrames();
+    group->sort("depth", ZelEntity::DESCENDING);
+    EXPECT_THAT(tags(), ElementsAre(5, 6, 0, 0));
 }
 
 TEST_F(Entities, MayDestroyThemselvesTheirNeighboursAndTheirParentMidWalk) {
@@ -183,6 +187,14 @@ TEST(Math, TheGeneratorNeverSticksAndKeepsItsRange) {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(ZelMath::randomRangeInt(-1, 1));
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+}
+
+TEST(Math, ASegmentMeetsARectangleButOneTurnedInsideOutDoesNot) {
+    const ZelRect wide{0, 0, 20, 20}, insideOut{10, 5, -5, 5};
+    EXPECT_TRUE(wide.intersects(10, 5, 0, 5));
+    EXPECT_FALSE(wide.intersects(20, 5, 0, 5));
+    EXPECT_FALSE(wide.intersectsRect(insideOut));
+    EXPECT_FALSE(insideOut.intersectsRect(wide));
 }
 
 TEST(Math, SegmentsAnglesAndPoints) {
