@@ -17,7 +17,7 @@ public:
 
 }  // namespace
 
-Reel::Reel(const platform::ClipLibrary& library, std::string key, const Options& options) : key(key) {
+Reel::Reel(const platform::ClipLibrary& library, const std::string& key, const Options& options) : key(key) {
     const auto clip = library.make(key);
     totalFrames = clip->totalFrames();
     const auto zoom = platform::Matrix().scale(options.zoom, options.zoom);

@@ -14,7 +14,7 @@ struct Reel {
     };
 
     /// Throws when the clip is broken, or has none of those frames.
-    Reel(const platform::ClipLibrary& library, std::string key, const Options& options);
+    Reel(const platform::ClipLibrary& library, const std::string& key, const Options& options);
 
     std::string key;
     int totalFrames = 0;

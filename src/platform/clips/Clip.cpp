@@ -1,7 +1,6 @@
 #include "platform/clips/Clip.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/clips/Poser.h"
 
@@ -97,7 +96,7 @@ bool Clip::hitTest(Point local, HitPath& parts) {
 }
 
 bool Clip::hitPose(const Pose& pose, Point point, HitPath& parts) {
-    return std::ranges::any_of(std::views::reverse(pose), [&](const Layer& layer) {
+    return std::any_of(pose.rbegin(), pose.rend(), [&](const Layer& layer) {
         if (const auto* group = std::get_if<Group>(&layer.content)) {
             const bool isCutAway = group->mask && !layer.matrix.apply(group->mask->area).contains(point);
             return !isCutAway && hitPose(group->layers, point, parts);

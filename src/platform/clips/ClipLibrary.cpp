@@ -38,7 +38,7 @@ std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
     }
 }
 
-ClipSource ClipLibrary::source(std::string name) const {
+ClipSource ClipLibrary::source(const std::string& name) const {
     return {name, [library = *this, name] { return library.make(name); }};
 }
 

@@ -26,7 +26,7 @@ public:
     /// Throws for a name that no file defines.
     std::shared_ptr<Clip> make(std::string_view name) const;
     /// Defers `make`, and stays valid after the library has gone.
-    ClipSource source(std::string name) const;
+    ClipSource source(const std::string& name) const;
     /// Frees the rasterised pieces; they come back when a clip needs them.
     void releasePieces();
 

@@ -132,7 +132,7 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
 
     Sheet sheet(box, _rasters);
     sheet.paint(pose);
-    const Picture picture =
+    Picture picture =
         Picture::cropped(sheet.bitmap, box.x, box.y, lifetime == Lifetime::LASTING ? &_pictures : nullptr);
     painted = {picture.bitmap, picture.x - box.x, picture.y - box.y};
     return picture;

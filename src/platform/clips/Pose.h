@@ -29,7 +29,7 @@ using Pose = std::vector<Layer>;
 
 /// Layers that are painted together because of their effects or their mask.
 struct Group {
-    Pose layers{};
+    Pose layers;
     Effects effects{};
     std::optional<Figure> mask{};
 };

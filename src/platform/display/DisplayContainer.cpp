@@ -1,7 +1,6 @@
 #include "platform/display/DisplayContainer.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 namespace platform {
@@ -65,7 +64,8 @@ void DisplayContainer::paint(Bitmap& target, const Matrix& matrix, const DrawOpt
 }
 
 bool DisplayContainer::hitTest(Point local, HitPath& parts) {
-    for (const auto& child : std::views::reverse(_children)) {
+    for (auto next = _children.rbegin(); next != _children.rend(); ++next) {
+        const auto& child = *next;
         const auto toChild = child->placement().inverted();
         if (!child->visible || !toChild) continue;
         const Point inChild = toChild->apply(local);

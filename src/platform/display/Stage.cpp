@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "platform/display/BitmapView.h"
@@ -25,7 +24,8 @@ bool isSame(const WeakObject& a, const WeakObject& b) {
 
 /// The bitmap in front of all else, when it is shown as it is from the container's corner.
 const Bitmap* frontBitmap(const DisplayContainer& container) {
-    for (const auto& child : std::views::reverse(container.children())) {
+    for (auto next = container.children().rbegin(); next != container.children().rend(); ++next) {
+        const auto& child = *next;
         if (!child->visible || child->bounds().isEmpty()) continue;
         if (child->placement() != Matrix() || child->alpha != 1 || child->clipRect) return nullptr;
         if (const auto* view = dynamic_cast<const BitmapView*>(child.get())) return view->bitmap.get();

@@ -1,7 +1,5 @@
 #include "zelkor/debug/ZelConsole.h"
 
-#include <ranges>
-
 #include "platform/Platform.h"
 #include "zelkor/ZelG.h"
 #include "zelkor/debug/ZelDebugger.h"
@@ -28,8 +26,14 @@ bool togglesOverlay(const KeyEvent& key) {
 
 /// Two blanks in a row have an empty word between them.
 std::vector<std::string> wordsOf(const std::string& line) {
-    std::vector<std::string> words;
-    for (const auto word : std::views::split(line, ' ')) words.emplace_back(word.begin(), word.end());
+    std::vector<std::string> words(1);
+    for (const char letter : line) {
+        if (letter == ' ') {
+            words.emplace_back();
+        } else {
+            words.back() += letter;
+        }
+    }
     return words;
 }
 
@@ -193,7 +197,7 @@ void ZelConsole::edit(const KeyEvent& key) {
 void ZelConsole::execute() {
     const std::string line = _input.text();
     const std::vector<std::string> words = wordsOf(line);
-    if (words.empty() || words.front().empty()) return;
+    if (words.front().empty()) return;
 
     const auto held = shared_from_this();  // A command may end the framework.
     _input.submit();
