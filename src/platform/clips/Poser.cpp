@@ -133,8 +133,9 @@ Pose& Poser::addLayer(const Line& line, const Parent& parent, Pose& pose) {
                        std::max(parent.firstFrame, toInt(std::ceil(from)))};
     const bool isMask = line.keyword == Keyword::MASK;
     Pose& masked =
-        isMask ? openGroup(pose, {.mask = figureOf(line.keyword, properties)}, place.matrix) : pose;
-    Pose& own = effects == Effects{} ? masked : openGroup(masked, {.effects = effects});
+        isMask ? openGroup(pose, {.layers = {}, .mask = figureOf(line.keyword, properties)}, place.matrix)
+               : pose;
+    Pose& own = effects == Effects{} ? masked : openGroup(masked, {.layers = {}, .effects = effects});
     if (used) addClip(*used, properties, place, own);
     addContent(line, properties, place.matrix, own);
     if (!line.children.empty()) addLayers(line.children, place, own);
