@@ -1,8 +1,6 @@
 // What the game's logic takes from the art.
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "com/shell/AssetList.h"
 #include "playtest/GameDriver.h"
 #include "zelkor/ZelAnimation.h"
@@ -98,10 +96,10 @@ TEST(Art, HasTheFramesAndHitAreasThatTheLogicNeeds) {
         {"Upg(Start|Menu|HeroBuy|ZipBtn|ClaimBtn|Guns(Upg|Buy)Btn|.*SelectBtn|.*BtnClosed)", isButton},
     };
     for (const auto& [pattern, check] : rules) {
-        const std::regex keys("(" + std::string(pattern) + ")_(mc|btn)");
+        const auto keys = testing::MatchesRegex("(" + std::string(pattern) + ")_(mc|btn)");
         int matches = 0;
         for (const std::string_view key : ASSET_LIST) {
-            if (!std::regex_match(key.begin(), key.end(), keys)) continue;
+            if (!testing::Value(std::string(key), keys)) continue;
             SCOPED_TRACE(key);
             check(*ZelAnimation::fromCache(key));
             ++matches;
