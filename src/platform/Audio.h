@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Resources.h"
 
@@ -41,6 +42,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    /// A hint that these will be loaded soon: a device may decode them meanwhile, on another core.
+    virtual void prefetch(const std::vector<Resource>& /*files*/) {}
     /// An Ogg Vorbis file that is compiled into the program.
     virtual std::shared_ptr<Sound> load(const Resource& file) = 0;
     /// A file on disk; one that cannot be read plays nothing.

@@ -4,12 +4,20 @@
 #include "com/shell/Screen.h"
 #include "com/shell/art.h"
 #include "com/shell/links.h"
+#include "lib/gameAssets.h"
 #include "platform/Platform.h"
 
 namespace {
 
 constexpr int CLIPS_PER_STEP = 5;
 constexpr int PREPARING_CAPTION = 2;
+
+void prefetchSounds() {
+    std::vector<platform::Resource> files;
+    std::ranges::copy_if(gameAssets(), std::back_inserter(files),
+                         [](const platform::Resource& file) { return file.name.ends_with(".ogg"); });
+    platform::Platform::current().audio().prefetch(files);
+}
 
 }  // namespace
 
@@ -36,6 +44,7 @@ void Preloader::checkFrame() {
 }
 
 void Preloader::loadResources() {
+    prefetchSounds();
     const auto loader = _loader = std::make_shared<ZelAssetLoader>();
     for (const std::string_view key : _clips) loader->addClip(gameArt().source(std::string(key)));
     loader->eventComplete.add(this, &Preloader::onLoadComplete);

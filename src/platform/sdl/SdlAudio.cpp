@@ -33,6 +33,15 @@ std::span<std::int16_t> asSamples(Uint8* bytes, std::size_t count) {
     return {reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)};
 }
 
+Samples decode(const Resource& file) {
+    SDL_RWops* const source = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(source, /*freesrc=*/1));
+    if (!chunk) std::cerr << "Cannot read the sound " << file.name << ".\n";
+
+    const auto decoded = chunk ? asSamples(chunk->abuf, chunk->alen) : std::span<std::int16_t>();
+    return {decoded.begin(), decoded.end()};
+}
+
 /// The format is fixed, since decoding gives the device's own; SDL converts for a card that wants another.
 bool openDevice() {
     const MutedErrors muted;
@@ -57,19 +66,30 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
+    if (_prefetch.valid()) _prefetch.wait();
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<Sound> SdlAudio::load(const Resource& file) {
-    SDL_RWops* const source = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
-    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(source, /*freesrc=*/1));
-    if (!chunk) std::cerr << "Cannot read the sound " << file.name << ".\n";
+void SdlAudio::prefetch(const std::vector<Resource>& files) {
+    finishPrefetch();
+    _prefetch = std::async(std::launch::async, [files] {
+        Decoded decoded;
+        for (const Resource& file : files) decoded[file.name] = decode(file);
+        return decoded;
+    });
+}
 
-    const auto decoded = chunk ? asSamples(chunk->abuf, chunk->alen) : std::span<std::int16_t>();
-    return std::make_shared<DecodedSound>(_mixer, Samples(decoded.begin(), decoded.end()));
+void SdlAudio::finishPrefetch() {
+    if (_prefetch.valid()) _prefetched.merge(_prefetch.get());
+}
+
+std::shared_ptr<Sound> SdlAudio::load(const Resource& file) {
+    finishPrefetch();
+    auto ready = _prefetched.extract(file.name);
+    return std::make_shared<DecodedSound>(_mixer, ready ? std::move(ready.mapped()) : decode(file));
 }
 
 std::shared_ptr<Sound> SdlAudio::stream(const std::string& path) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <map>
+
 #include "platform/Audio.h"
 #include "platform/mixing/Mixer.h"
 
@@ -14,6 +17,7 @@ public:
     ~SdlAudio() override;
 
     /// Decodes the whole file, which takes about 2 ms for each second of sound.
+    void prefetch(const std::vector<Resource>& files) override;
     std::shared_ptr<Sound> load(const Resource& file) override;
     std::shared_ptr<Sound> stream(const std::string& path) override;
     void setMasterVolume(double volume) override { _mixer->setMasterVolume(volume); }
@@ -22,6 +26,13 @@ public:
     void reportEnds() { _mixer->reportEnds(); }
 
 private:
+    using Decoded = std::map<std::string_view, Samples>;
+
+    /// Waits for the decoding under way, if any; SDL_mixer takes one at a time.
+    void finishPrefetch();
+
+    std::future<Decoded> _prefetch;
+    Decoded _prefetched;  ///< By name, each until it is loaded.
     const std::shared_ptr<Mixer> _mixer = std::make_shared<Mixer>();
 };
 
