@@ -11,8 +11,6 @@ namespace {
 
 constexpr double PIXELS_PER_SPEED = 30.0 / 65;
 constexpr int DIRECTIONS = 16;
-constexpr int FRAMES_PER_GLANCE = 4;
-constexpr int GLANCES = 12;
 constexpr int PATIENCE_FRAMES = 400;
 constexpr int STROLL_FRAMES = 200;
 
@@ -151,9 +149,10 @@ std::optional<ZelPoint> Tactician::nearestLoot(const GameState& game) const {
     return nearest;
 }
 
+// The weights here and below were found by trial. Later glances count for less, since they are less sure.
 double Tactician::costOfRunning(ZelPoint from, ZelPoint step, ZelPoint goal) const {
-    std::array<ZelPoint, GLANCES> path;
-    double cost = 0;
+    Path path;
+    double cornering = 0;
     double closest = std::numeric_limits<double>::infinity();
     ZelPoint place = from;
     for (ZelPoint& glance : path) {
@@ -161,25 +160,34 @@ double Tactician::costOfRunning(ZelPoint from, ZelPoint step, ZelPoint goal) con
         if (clearance(next) >= std::min(clearance(place), 0.0)) place = next;
         glance = place;
         closest = std::min(closest, distance(place, goal));
-        cost += nearness(depthIn(FENCE, place), 140) * std::min<double>(_chasers.size(), 8) * 0.4;
+        cornering += nearness(depthIn(FENCE, place), 140) * std::min<double>(_chasers.size(), 8);
     }
-    cost += 0.05 * (closest + distance(path.front(), goal));
+    return 0.4 * cornering + 0.05 * (closest + distance(path.front(), goal)) + dangerOfChasers(path) +
+           dangerOfBullets(path);
+}
 
+double Tactician::dangerOfChasers(const Path& path) const {
+    double danger = 0;
     for (const Chaser& chaser : _chasers) {
         for (int i = 0; i < GLANCES; ++i) {
-            const double away =
-                distance(chaser.place, path[i]) - chaser.speed * FRAMES_PER_GLANCE * (i + 1) * 0.7;
-            cost += chaser.threat * nearness(std::max(away, 0.0), chaser.comfort) / (1 + i * 0.3);
+            const double gained = chaser.speed * FRAMES_PER_GLANCE * (i + 1) * 0.7;
+            const double away = std::max(distance(chaser.place, path[i]) - gained, 0.0);
+            danger += chaser.threat * nearness(away, chaser.comfort) / (1 + i * 0.3);
         }
     }
+    return danger;
+}
+
+double Tactician::dangerOfBullets(const Path& path) const {
+    double danger = 0;
     for (const Bullet& bullet : _bullets) {
         for (int i = 0; i < GLANCES; ++i) {
             const ZelPoint at = moved(bullet.place, bullet.step, FRAMES_PER_GLANCE * (i + 1));
-            if (!HIT_AREA.intersects(at.x - path[i].x, at.y - path[i].y)) continue;
-            cost += bullet.damage / (2 + i * 0.4);
+            if (HIT_AREA.intersects(at.x - path[i].x, at.y - path[i].y))
+                danger += bullet.damage / (2 + i * 0.4);
         }
     }
-    return cost;
+    return danger;
 }
 
 bool Tactician::wantsGrenade(const GameState& game) const {

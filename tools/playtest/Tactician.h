@@ -13,6 +13,10 @@ public:
     PointerPose steer(const GameState& game);
 
 private:
+    /// It looks ahead in this many glances, this many frames apart.
+    static constexpr int GLANCES = 12, FRAMES_PER_GLANCE = 4;
+    using Path = std::array<ZelPoint, GLANCES>;
+
     struct Chaser {
         ZelPoint place;
         double speed;    ///< Pixels a frame.
@@ -28,6 +32,8 @@ private:
     ZelPoint chooseGoal(const GameState& game);
     std::optional<ZelPoint> nearestLoot(const GameState& game) const;
     double costOfRunning(ZelPoint from, ZelPoint step, ZelPoint goal) const;
+    double dangerOfChasers(const Path& path) const;
+    double dangerOfBullets(const Path& path) const;
     bool wantsGrenade(const GameState& game) const;
 
     std::vector<Chaser> _chasers;
