@@ -32,15 +32,32 @@ bool hasQuestsLeft(const ProgressRecord& record) {
     return canClaimAny(record);
 }
 
+/// FNV-1a over the screen's pixels, a whole pixel at a time.
+std::uint64_t digest(const platform::Bitmap& screen) {
+    std::uint64_t hash = 14'695'981'039'346'656'037u;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (const platform::Pixel pixel : screen.row(y)) hash = (hash ^ pixel) * 1'099'511'628'211u;
+    }
+    return hash;
+}
+
+void writeFrame(std::ostream& trace, GameDriver& game, int frame) {
+    trace << frame << ' ' << game.screen() << ' ' << std::hex << digest(game.machine.screen()) << std::dec
+          << '\n';
+}
+
 }  // namespace
 
-Campaign playCampaign(GameDriver& game, std::ostream& table) {
+Campaign playCampaign(GameDriver& game, std::ostream& table, std::ostream* trace) {
     writeRow(table, "day", "result", "frames", "kills", "level", "gun", "hat", "coins", "boxes", "claims");
     Campaign campaign;
     Bot bot(game);
     const auto playWhile = [&](auto condition) {
         const int start = campaign.frames;
-        for (; campaign.frames < MOST_FRAMES && condition(); ++campaign.frames) bot.play();
+        for (; campaign.frames < MOST_FRAMES && condition(); ++campaign.frames) {
+            bot.play();
+            if (trace) writeFrame(*trace, game, campaign.frames);
+        }
         return campaign.frames - start;
     };
     const auto isFinished = [&] {

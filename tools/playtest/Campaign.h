@@ -23,5 +23,6 @@ struct Campaign {
 };
 
 /// Lets the bot play from wherever the game stands through the ending comic, and on until it has claimed
-/// every quest that can still be done; it gives up after a great many frames. Writes a row for each attempt.
-Campaign playCampaign(GameDriver& game, std::ostream& table);
+/// every quest that can still be done; it gives up after a great many frames. Writes a row for each attempt,
+/// and to `trace`, when it is given, a line for each frame with the screen and a digest of its pixels.
+Campaign playCampaign(GameDriver& game, std::ostream& table, std::ostream* trace = nullptr);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <fstream>
 #include <iostream>
 
 #include "platform/Program.h"
@@ -8,11 +9,12 @@
 
 namespace {
 
-constexpr const char* USAGE = R"(usage: playtest [--seed N] [--save-dir DIR] MODE
+constexpr const char* USAGE = R"(usage: playtest [--seed N] [--save-dir DIR] [--trace FILE] MODE
 
 Runs the whole game without a window. The save lies in DIR, or else in a fresh temporary folder.
 
-  campaign       a bot plays to the ending comic and writes a row for each attempt at a day
+  campaign       a bot plays to the ending comic and writes a row for each attempt at a day; with --trace,
+                 also a line for each frame to FILE: its number, the screen and a digest of the picture
   monkey FRAMES  random pointer input
   script         reads a command a line and answers each with a line of JSON:
                    move X Y | down | up | frames N | bot N | shot FILE | scene | state
@@ -24,9 +26,14 @@ bool parse(std::string_view text, Number& number) {
     return error == std::errc() && end == text.end();
 }
 
-void runCampaign(const GameOptions& options) {
+void runCampaign(const GameOptions& options, const std::string& tracePath) {
     GameDriver game(options);
-    const Campaign campaign = playCampaign(game, std::cout);
+    std::ofstream trace;
+    if (!tracePath.empty()) {
+        trace.open(tracePath);
+        if (!trace) throw std::runtime_error("Cannot write " + tracePath + ".");
+    }
+    const Campaign campaign = playCampaign(game, std::cout, trace.is_open() ? &trace : nullptr);
     std::cout << campaign.attempts.size() << " attempts, " << campaign.frames << " frames, "
               << game.record().curQuests << " quests claimed, " << game.takeAchievements().size()
               << " achievements reported\n";
@@ -44,16 +51,19 @@ void runMonkey(const GameOptions& options, int frames) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> words(argv + 1, argv + argc);
     GameOptions options;
+    std::string tracePath;
     for (; words.size() >= 2; words.erase(words.begin(), words.begin() + 2)) {
         if (words[0] == "--save-dir") {
             options.saveFolder = words[1];
+        } else if (words[0] == "--trace") {
+            tracePath = words[1];
         } else if (words[0] != "--seed" || !parse(words[1], options.seed)) {
             break;
         }
     }
 
     if (words.size() == 1 && words[0] == "campaign")
-        return platform::runProgram([&] { runCampaign(options); });
+        return platform::runProgram([&] { runCampaign(options, tracePath); });
     if (int frames = 0; words.size() == 2 && words[0] == "monkey" && parse(words[1], frames) && frames >= 0) {
         return platform::runProgram([&] { runMonkey(options, frames); });
     }
