@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AdvertClient.h"
@@ -33,8 +34,18 @@ public:
     /// Shows the system's own dialog, and answers between frames while the subscription lives.
     virtual Subscription showAlert(const Alert& alert, Alert::Answer onAnswer) = 0;
     virtual std::shared_ptr<AdvertClient> makeAdvertClient() = 0;
+
+    /// Comes once, at the first `exit`, while all else still stands: the last moment to keep the player's
+    /// work.
+    Event<> exiting;
     /// Ends the program once the running handler has returned.
-    virtual void exit() = 0;
+    void exit() {
+        if (!std::exchange(_hasExited, true)) exiting.emit();
+    }
+    bool hasExited() const { return _hasExited; }
+
+private:
+    bool _hasExited = false;
 };
 
 }  // namespace platform

@@ -26,6 +26,13 @@ TEST(Camp, SavesOnLeavingWhatWasBoughtUnderTheCurtainAndIsFreedWhole) {
     EXPECT_TRUE(std::ranges::all_of(pieces, &std::weak_ptr<ZelObject>::expired));
 }
 
+TEST(Camp, QuittingSavesWhatWasBought) {
+    Camp camp(saveWith([](ProgressRecord& r) { r.expoints = 1; }));
+    camp.buy({Ware::STAT_STEP, 1});
+    camp.machine.mobile().exit();
+    EXPECT_EQ(Camp::saved().maxhp, 150);
+}
+
 TEST(Camp, MenuWinsOverStartInEitherOrder) {
     for (const Words& clicks : {Words{"UpgStart_btn", "UpgMenu_btn"}, Words{"UpgMenu_btn", "UpgStart_btn"}}) {
         Camp camp;

@@ -93,9 +93,9 @@ TEST_F(MobileShellTest, BackAsksAndOnlyYesQuits) {
         machine.keyDown({.keyCode = KeyEvent::BACK});
     }
     EXPECT_THAT(machine.traces, ElementsAre("Answer NO!", "Ignore"));  // And the game saw no key.
-    EXPECT_FALSE(device.hasExited);
+    EXPECT_FALSE(device.hasExited());
     device.answerAlert("0");
-    EXPECT_TRUE(device.hasExited);
+    EXPECT_TRUE(device.hasExited());
 }
 
 TEST_F(MobileShellTest, AnAttemptComesEveryTwoMinutesAndListensUntilItsCachingEnds) {

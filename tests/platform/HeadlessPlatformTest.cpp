@@ -44,9 +44,9 @@ TEST(Platform, WhatLeavesTheStageAtTheEndStillFindsEveryService) {
 TEST(Platform, BackLeavesTheProgramWhenNobodyPreventsIt) {
     HeadlessPlatform machine;
     machine.keyDown({.keyCode = 27});
-    EXPECT_FALSE(machine.mobile().hasExited);
+    EXPECT_FALSE(machine.mobile().hasExited());
     machine.keyDown({.keyCode = KeyEvent::BACK});
-    EXPECT_TRUE(machine.mobile().hasExited);
+    EXPECT_TRUE(machine.mobile().hasExited());
 }
 
 TEST(Program, AnExceptionBecomesOneLineAndAFailure) {

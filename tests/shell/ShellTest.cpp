@@ -63,6 +63,15 @@ TEST(Menu, OpensAndLeavesThroughTheCurtain) {
     EXPECT_TRUE(menu.expired());
 }
 
+TEST(Menu, QuittingBeforeStartLeavesTheSaveAlone) {
+    ProgressRecord save;
+    save.coins = 500;
+    GameDriver game({.save = save});
+    game.run(30);
+    game.machine.mobile().exit();
+    EXPECT_EQ(Cookie(Main::STORE_NAME).get(Main::SAVE_KEY), save.toList());
+}
+
 TEST(Menu, ItsSwitchesSilenceTheGameAndAreRemembered) {
     GameDriver game;
     game.takeSounds();

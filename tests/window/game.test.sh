@@ -24,3 +24,52 @@ test_the_mobile_shell_runs_the_game_stretched() {
     expect test -s "$SAVE"
     quit
 }
+
+HEALTH_BLUE=5CC8F0
+
+# save_slot <n>: prints that slot of the save, counting from 0.
+save_slot() {
+    local slots
+    IFS=, read -ra slots < <(sed 's/^{"cookie":{"key__saves":\[//; s/\]}}$//' "$SAVE")
+    echo "${slots[$1]}"
+}
+
+# A new player's save, with one point to spend.
+write_save_with_a_point() {
+    printf '%s\n' "move 360 432" down "frames 1" up "frames 40" |
+        "$BIN/playtest" --save-dir "$(dirname "$SAVE")" script >/dev/null
+    sed -i 's/^\({"cookie":{"key__saves":\[null,0,1,0,0,100,100,100,0,\)0,/\11,/' "$SAVE"
+    expect test "$(save_slot 9)" = 1
+}
+
+# quits_after_a_purchase <how to quit> <program>...: buys health in the camp, ends the program by that command,
+# and finds the purchase in the save.
+quits_after_a_purchase() {
+    write_save_with_a_point
+    launch Gravenfall "${@:2}"
+    wait_for pixel_is 285 440 $GO_GREEN
+    click 360 432
+    wait_for pixel_is 22 405 $GO_GREEN
+    click 414 206
+    wait_for pixel_is 300 207 $HEALTH_BLUE
+    eval "$1"
+    expect_exit
+    expect test "$(save_slot 6)" = 150
+}
+
+test_closing_the_window_saves_the_camp() {
+    quits_after_a_purchase '"$BIN/close-window" "$WINDOW"' "$BIN/gravenfall"
+}
+
+test_sigterm_saves_the_camp() {
+    quits_after_a_purchase 'kill -TERM "$program_pid"' "$BIN/gravenfall"
+}
+
+# A script starts its jobs with SIGINT ignored; a terminal's Ctrl+C reaches a program that has it as usual.
+test_sigint_saves_the_camp() {
+    quits_after_a_purchase 'kill -INT "$program_pid"' env --default-signal=INT "$BIN/gravenfall"
+}
+
+test_yes_in_the_mobile_shell_saves_the_camp() {
+    quits_after_a_purchase 'answer_dialog -40' "$BIN/gravenfall-mobile"
+}

@@ -86,6 +86,15 @@ resize() { xdotool windowsize --sync "$WINDOW" "$1" "$2"; }
 move() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
 click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
 
+# answer_dialog <x>: presses Back, and clicks the quit dialog's row of buttons that far from its middle.
+answer_dialog() {
+    xdotool key XF86Back
+    wait_for has_window "Exit Alert"
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$(find_window "Exit Alert")")"
+    click $((WIDTH / 2 + $1)) $((HEIGHT - 28))
+}
+
 # screenshot <PNG file>
 screenshot() { xwd -silent -id "$WINDOW" | convert xwd:- "$1"; }
 # pixel <x> <y>: prints RRGGBB.

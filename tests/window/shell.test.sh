@@ -4,15 +4,6 @@ launch_shell() {
     launch Gravenfall "$WORK/gravenfall-mobile"
 }
 
-# answer_dialog <x>: clicks the row of buttons that far from the dialog's middle.
-answer_dialog() {
-    xdotool key XF86Back
-    wait_for has_window "Exit Alert"
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$(find_window "Exit Alert")")"
-    click $((WIDTH / 2 + $1)) $((HEIGHT - 28))
-}
-
 test_stretches_its_module_and_follows_the_focus() {
     cp "$BIN/test-card.so" "$WORK/$MODULE_FILE"
     launch_shell

@@ -93,6 +93,11 @@ void GameState::destroy() {
     Screen::destroy();
 }
 
+void GameState::keepProgress() {
+    _main.curexp = curXP;
+    _main.maxexp = maxXP;
+}
+
 void GameState::update() {
     if (!gamepause) {
         _changeLevel->open();

@@ -66,6 +66,8 @@ public:
     void create() override;
     void update() override;
     void destroy() override;
+    /// Writes the day's experience and the next level's threshold into the record.
+    void keepProgress() override;
 
     /// Brings in a zombie of kind 1 to 8; any other kind brings nothing.
     void addEnemy(int kind, Edge edge);

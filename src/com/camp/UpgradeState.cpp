@@ -33,11 +33,6 @@ constexpr TabButton TAB_BUTTONS[] = {
     {"UpgQuestsBtn_mc", "UpgQuestsBtnClosed_mc", {629, 92}},
 };
 
-void save() {
-    Main& main = *Main::getInstance();
-    if (main.typeSave == Main::LOCAL_SAVE) main.saveGame();
-}
-
 }  // namespace
 
 UpgradeState::UpgradeState() : _quartermaster(*Main::getInstance()) {}
@@ -46,7 +41,7 @@ void UpgradeState::create() {
     Screen::create();
     addGraphics();
     if (_quartermaster.record().completeDays >= DAY_COUNT) spawn<ComicsMenu>();
-    save();
+    Main::getInstance()->saveLoaded();
 }
 
 void UpgradeState::addGraphics() {
@@ -115,7 +110,7 @@ void UpgradeState::updateCurtain() {
     if (!_changeLevel->isClosing()) return _changeLevel->open();
     if (!_changeLevel->close(_logos)) return;
 
-    save();
+    Main::getInstance()->saveLoaded();
     if (_isMenuBack) {
         showMenu();
     } else {

@@ -2,6 +2,7 @@
 
 #include "com/shell/GameLabel.h"
 #include "com/shell/MenuState.h"
+#include "com/shell/Screen.h"
 #include "com/shell/links.h"
 #include "lib/musicEnv.h"
 #include "lib/sounds.h"
@@ -37,6 +38,7 @@ void Main::init() {
     localSaves.emplace(STORE_NAME);
     isUrl({});
     platform::registerFont(GAME_FONT, platform::builtInFont());
+    _exit = platform::Platform::current().mobile().exiting.subscribe([this] { saveBeforeExit(); });
     startGame();
 }
 
@@ -63,6 +65,16 @@ void Main::loadGame() {
 
     if (localSaves->isExist()) localSaves->setAside("it holds no saved game");
     fromList(nlohmann::json::array());
+    saveGame();
+}
+
+void Main::saveLoaded() {
+    if (typeSave == LOCAL_SAVE) saveGame();
+}
+
+void Main::saveBeforeExit() {
+    if (typeSave != LOCAL_SAVE) return;
+    if (auto* screen = dynamic_cast<Screen*>(ZelG::state())) screen->keepProgress();
     saveGame();
 }
 

@@ -36,6 +36,8 @@ public:
     void saveGame();
     /// A store that holds no save is set aside, and a new player's takes its place.
     void loadGame();
+    /// Saves once the menu's Start has loaded the record; before that, writes nothing.
+    void saveLoaded();
 
     /// The player's two switches.
     void toggleMusic();
@@ -47,6 +49,9 @@ protected:
 private:
     void init();
     void startGame();
+    /// The program is ending: saves what the running screen would keep on leaving.
+    void saveBeforeExit();
 
     static inline Main* _instance = nullptr;
+    platform::Subscription _exit;
 };

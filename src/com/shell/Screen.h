@@ -13,6 +13,8 @@ public:
     /// Adds the camera; build the rest after it, so that buttons take this camera and not the last screen's.
     void create() override;
     void destroy() override;
+    /// Puts into the record what the screen keeps apart from it until it is left, as its own way out would.
+    virtual void keepProgress() {}
 };
 
 /// A button as the game has them: it leaves the system's pointer as it is.

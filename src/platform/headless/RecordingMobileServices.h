@@ -26,7 +26,6 @@ public:
         return _answered.subscribe(std::move(onAnswer));
     }
     std::shared_ptr<AdvertClient> makeAdvertClient() override { return adverts; }
-    void exit() override { hasExited = true; }
 
     /// Closes the open dialog.
     void answerAlert(const std::string& index) {
@@ -35,7 +34,6 @@ public:
     }
 
     bool isKeptAwake = false;
-    bool hasExited = false;
     std::optional<Alert> openAlert;
     const std::shared_ptr<RecordingAdvertClient> adverts = std::make_shared<RecordingAdvertClient>();
 

@@ -14,15 +14,11 @@ public:
     /// The game stands still while the dialog is open.
     Subscription showAlert(const Alert& alert, Alert::Answer onAnswer) override;
     std::shared_ptr<AdvertClient> makeAdvertClient() override;
-    void exit() override { _hasExited = true; }
-
-    bool hasExited() const { return _hasExited; }
 
 private:
     int ask(const Alert& alert);
 
     Window& _window;
-    bool _hasExited = false;
 };
 
 }  // namespace platform

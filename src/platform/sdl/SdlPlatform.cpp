@@ -88,6 +88,8 @@ void SdlPlatform::runFrames(int count) {
 void SdlPlatform::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
+            // The close button, and SIGINT or SIGTERM, which SDL's handler only notes and turns into this
+            // event here, between frames.
             return _mobile.exit();
         case SDL_MOUSEMOTION:
             return _pointer.push(PointerQueue::Action::MOVE, _window.toStage(event.motion.x, event.motion.y));

@@ -18,8 +18,7 @@ std::shared_ptr<ZelButton> ExitOverlay::addExitButton(std::string_view cacheKey,
 
 void ExitOverlay::beginLeaving(ZelButton&) {
     if (isLeaving()) return;
-    main.curexp = game.curXP;
-    main.maxexp = game.maxXP;
+    game.keepProgress();
     _changeLevel2->beginClosing(*this);
     sounds::PlaySnd("click");
 }
