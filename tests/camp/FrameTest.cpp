@@ -26,6 +26,23 @@ TEST(Camp, SavesOnLeavingWhatWasBoughtUnderTheCurtainAndIsFreedWhole) {
     EXPECT_TRUE(std::ranges::all_of(pieces, &std::weak_ptr<ZelObject>::expired));
 }
 
+TEST(Camp, AClaimReleasedAsItSwitchesIsNeitherMadeNorShownInTheBattle) {
+    Camp camp(saveWith([](ProgressRecord& r) {
+        r.curQuests = 2;
+        r.quest[1] = true;
+    }));
+    camp.reveal(Camp::QUESTS, 1);
+    const Gesture claim = camp.nextGesture(Camp::claimButton(1));
+    camp.click("UpgStart_btn");
+    camp.run(21 - std::ssize(claim));
+    camp.perform(claim);
+    ASSERT_EQ(camp.screen(), "battle");
+    EXPECT_EQ(Camp::saved().toList(), camp.record().toList());
+    EXPECT_EQ(camp.record().curQuests, 2);
+    camp.run();
+    EXPECT_FALSE(camp.shows("UpgNewItem_mc"));
+}
+
 TEST(Camp, QuittingSavesWhatWasBought) {
     Camp camp(saveWith([](ProgressRecord& r) { r.expoints = 1; }));
     camp.buy({Ware::STAT_STEP, 1});

@@ -99,16 +99,21 @@ void UpgradeState::updateNewQuestTip() {
 }
 
 void UpgradeState::update() {
-    updateCurtain();
+    // Once the camp has been left, nothing of it runs on: all that it did is in its save, and what it would
+    // still make would land in the next screen.
+    if (updateCurtain()) return;
     Screen::update();
     // This moves the slots that banners and pop-ups have left to the end, so that the next to come lies over
     // those still here and over the comic. It also keeps a closing curtain over them all.
     defGroup->sort("z", ZelEntity::DESCENDING);
 }
 
-void UpgradeState::updateCurtain() {
-    if (!_changeLevel->isClosing()) return _changeLevel->open();
-    if (!_changeLevel->close(_logos)) return;
+bool UpgradeState::updateCurtain() {
+    if (!_changeLevel->isClosing()) {
+        _changeLevel->open();
+        return false;
+    }
+    if (!_changeLevel->close(_logos)) return false;
 
     Main::getInstance()->saveLoaded();
     if (_isMenuBack) {
@@ -116,6 +121,7 @@ void UpgradeState::updateCurtain() {
     } else {
         showBattle(Main::getInstance()->curDay);
     }
+    return true;
 }
 
 void UpgradeState::startbtnClick(ZelButton&) {

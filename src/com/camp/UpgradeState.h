@@ -25,7 +25,8 @@ private:
     void addTabs();
     void openTab(const Tab& wanted);
     void updateNewQuestTip();
-    void updateCurtain();
+    /// Answers true in the frame in which it saves and switches to the next screen.
+    bool updateCurtain();
 
     void startbtnClick(ZelButton&);
     void menubtnClick(ZelButton&);
