@@ -27,18 +27,18 @@ test_the_mobile_shell_runs_the_game_stretched() {
 
 HEALTH_BLUE=5CC8F0
 
-# save_slot <n>: prints that slot of the save, counting from 0.
-save_slot() {
-    local slots
-    IFS=, read -ra slots < <(sed 's/^{"cookie":{"key__saves":\[//; s/\]}}$//' "$SAVE")
-    echo "${slots[$1]}"
-}
+# The save's slots, one a line, from slot 0 on.
+save_slots() { tr -d ' \n' <"$SAVE" | sed 's/^{"cookie":{"key__saves":\[//; s/\]}}$//' | tr , '\n'; }
+# save_slot <n>
+save_slot() { save_slots | sed -n "$(($1 + 1))p"; }
 
 # A new player's save, with one point to spend.
 write_save_with_a_point() {
     printf '%s\n' "move 360 432" down "frames 1" up "frames 40" |
         "$BIN/playtest" --save-dir "$(dirname "$SAVE")" script >/dev/null
-    sed -i 's/^\({"cookie":{"key__saves":\[null,0,1,0,0,100,100,100,0,\)0,/\11,/' "$SAVE"
+    local slots
+    slots=$(save_slots | awk 'NR == 10 { $0 = 1 } { print }' | paste -sd,)
+    printf '{"cookie":{"key__saves":[%s]}}' "$slots" >"$SAVE"
     expect test "$(save_slot 9)" = 1
 }
 

@@ -8,7 +8,8 @@
 #include "lib/Cookie.h"
 
 /// The game's root, which is also the player's record. Once on the display it starts the music and the
-/// framework with the main menu. The animation cache must be full by then.
+/// framework with the main menu. The animation cache must be full by then. When the program ends, it saves a
+/// record that has been loaded.
 class Main : public platform::DisplayContainer, public ProgressRecord {
 public:
     enum SaveType { NO_SAVE, LOCAL_SAVE };
