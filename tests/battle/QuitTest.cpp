@@ -4,6 +4,7 @@ namespace {
 
 /// Where the program may end during a day.
 enum class Moment { FIGHT, PAUSE, WON_BUT_NOT_OVER, DEFEAT, VICTORY };
+constexpr const char* MOMENT_NAMES[] = {"InAFight", "Paused", "WonButNotOver", "OnTheDefeat", "OnTheVictory"};
 
 /// A program that ends during a day saves what its way back to the camp would have saved.
 class Quit : public BattleTest, public testing::WithParamInterface<Moment> {
@@ -38,6 +39,9 @@ TEST_P(Quit, SavesWhatTheWayBackToTheCampWould) {
 
 INSTANTIATE_TEST_SUITE_P(Battle, Quit,
                          testing::Values(Moment::FIGHT, Moment::PAUSE, Moment::WON_BUT_NOT_OVER,
-                                         Moment::DEFEAT, Moment::VICTORY));
+                                         Moment::DEFEAT, Moment::VICTORY),
+                         [](const testing::TestParamInfo<Moment>& info) {
+                             return std::string(MOMENT_NAMES[static_cast<int>(info.param)]);
+                         });
 
 }  // namespace
