@@ -128,6 +128,53 @@ TEST(Quests, OneIsRaisedOnceAndItsBannerHoldsThenFades) {
     EXPECT_EQ(game.runUntil([&] { return !game.shows("Quest1Anim_mc"); }), 19);
 }
 
+TEST(Quests, EachIsRaisedAtItsThresholdWithItsOwnAchievementAndOnlyOnce) {
+    const struct {
+        int quest;
+        int ProgressRecord::*counter;
+        int threshold;
+        const char *achievement, *key;
+    } cases[] = {
+        {1, &ProgressRecord::zombiekills, 10, "Killer 10", settings::KEY_KILLER_10},
+        {2, &ProgressRecord::completeDays, 5, "Bronze", settings::KEY_BRONZE},
+        {3, &ProgressRecord::zombiekills, 50, "Killer 50", settings::KEY_KILLER_50},
+        {4, &ProgressRecord::collectedCoins, 3000, "Coins", settings::KEY_COINS},
+        {6, &ProgressRecord::grenadeThrows, 20, "Grenades", settings::KEY_GRENADES},
+        {7, &ProgressRecord::zombiekills, 100, "Killer 100", settings::KEY_KILLER_100},
+        {8, &ProgressRecord::collectedBoxes, 20, "Boxes", settings::KEY_BOXES},
+        {10, &ProgressRecord::completeDays, 10, "Silver", settings::KEY_SILVER},
+        {11, &ProgressRecord::curlvl, 25, "Levels", settings::KEY_LEVELS},
+        {12, &ProgressRecord::collectedHats, 7, "Hats", settings::KEY_HATS},
+        {14, &ProgressRecord::completeDays, 15, "Gold", settings::KEY_GOLD},
+        {15, &ProgressRecord::collectedGuns, 6, "Guns", settings::KEY_GUNS},
+    };
+    GameDriver game;
+    auto& reports = game.machine.portal().client->reports;
+    for (const auto& [quest, counter, threshold, achievement, key] : cases) {
+        SCOPED_TRACE(achievement);
+        game.record().*counter = threshold - 1;
+        EXPECT_EQ(QuestManager::raise(quest), nullptr);
+        EXPECT_FALSE(game.record().quest[quest]);
+
+        game.record().*counter = threshold;
+        EXPECT_NE(QuestManager::raise(quest), nullptr);
+        EXPECT_TRUE(game.record().quest[quest]);
+        game.record().*counter = threshold + 1;
+        EXPECT_EQ(QuestManager::raise(quest), nullptr);
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(testing::FieldsAre(achievement, key)));
+    }
+
+    for (const auto& [boss21, boss22] : {std::pair{true, false}, {false, true}}) {
+        game.record().boss21bol = boss21;
+        game.record().boss22bol = boss22;
+        EXPECT_EQ(QuestManager::raise(quests::BOSS_2), nullptr);
+    }
+    game.record().boss21bol = true;
+    EXPECT_NE(QuestManager::raise(quests::BOSS_2), nullptr);
+    EXPECT_EQ(QuestManager::raise(quests::BOSS_2), nullptr);
+    EXPECT_THAT(reports, ElementsAre(testing::FieldsAre("Boss 2", settings::KEY_BOSS_2)));
+}
+
 TEST(Quests, ALateClientHearsOnlyOfWhatFollows) {
     GameDriver game({.hasPortal = false});
     EXPECT_NE(QuestManager::raise(quests::BOSS_1), nullptr);
