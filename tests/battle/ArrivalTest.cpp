@@ -2,6 +2,7 @@
 
 #include "battle/BattleTest.h"
 #include "com/battle/DayTable.h"
+#include "com/battle/pickups/SupplyPack.h"
 #include "zelkor/ZelObject.h"
 
 namespace {
@@ -35,58 +36,120 @@ std::vector<std::string> linesOf(std::istream&& text) {
     return lines;
 }
 
-class ArrivalTest : public BattleTest, public testing::WithParamInterface<int> {
+/// The whole day's zombies as they enter, one line for each, as in the fixture.
+std::vector<std::string> expectedArrivals(int day) {
+    std::vector<std::string> lines = linesOf(std::ifstream(ARRIVALS));
+    EXPECT_EQ(lines.size(), 826);
+    std::erase_if(lines,
+                  [&](const std::string& line) { return !line.starts_with(std::to_string(day) + ' '); });
+    return lines;
+}
+
+/// A day with a hero who stands still, in which each zombie is noted and killed as it enters.
+class ArrivalTest : public BattleTest {
 protected:
-    /// Plays the day with a hero who stands still, and kills each zombie as it enters: a line for each, as
-    /// in the fixture. Ends as the day's zombies are all in: when their kills fill the bar, or bring in the
-    /// boss.
-    std::vector<std::string> arrivalsOfDay(int day) {
+    void startDay(int day) {
         startAsDummy(day);
         hero().applyPosition(MID_YARD.x, MID_YARD.y);
         ZelG::camera->update();
+    }
 
-        std::vector<std::string> lines;
-        for (int frame = 1;; ++frame) {
-            if (game().gamepause) {
-                while (game().gamepause) click("PauseOk_mc");
-                machine.movePointer(SCREEN_CENTER.x, SCREEN_CENTER.y);
+    /// Runs a frame, and counts it if the battle ran in it.
+    void step() {
+        const bool counts = !game().gamepause;
+        run();
+        frame += counts;
+        for (const auto& enemy : game().zombiesArr) {
+            if (enemy->deathBol) continue;
+            const std::string kind = zombieKind(*enemy);
+            if (kind.empty()) {
+                hasBoss = true;
+                continue;
             }
-            run();
-            for (const auto& enemy : game().zombiesArr) {
-                if (enemy->deathBol) continue;
-                const std::string kind = zombieKind(*enemy);
-                if (kind.empty()) return lines;
-                lines.push_back(std::to_string(day) + ' ' + std::to_string(frame) + ' ' +
-                                edgeOf(*enemy, hero()) + kind);
-                kill(*enemy);
-            }
-            if (game().isVictory) return lines;
+            seen.push_back(std::to_string(game().curDay) + ' ' + std::to_string(frame) + ' ' +
+                           edgeOf(*enemy, hero()) + kind);
+            kill(*enemy);
         }
     }
+    void stepUntil(const std::function<bool()>& condition) {
+        for (int frames = 0; !condition(); ++frames) {
+            ASSERT_LT(frames, 10'000);
+            step();
+        }
+    }
+    /// Clicks it in frames of `step`.
+    void press(std::string_view key) {
+        for (const PointerPose& pose : clickAt(find(key).center())) {
+            machine.movePointer(pose.place.x, pose.place.y);
+            setButton(pose.isDown);
+            step();
+        }
+        machine.movePointer(SCREEN_CENTER.x, SCREEN_CENTER.y);
+    }
+
+    void expectSeen(const std::vector<std::string>& expected) {
+        for (std::size_t i = 0, faults = 0; i < std::max(seen.size(), expected.size()) && faults < 10; ++i) {
+            const std::string was = i < seen.size() ? seen[i] : "nothing";
+            const std::string is = i < expected.size() ? expected[i] : "nothing";
+            if (was != is) {
+                ADD_FAILURE() << "arrival " << i + 1 << ": " << was << " instead of " << is;
+                ++faults;
+            }
+        }
+        EXPECT_EQ(seen.size(), expected.size());
+    }
+
+    int frame = 0;  ///< Of those in which the battle ran.
+    std::vector<std::string> seen;
+    bool hasBoss = false;
 };
 
-TEST_P(ArrivalTest, EachZombieEntersOnItsFrameAtItsEdge) {
-    const int day = GetParam();
-    std::vector<std::string> expected = linesOf(std::ifstream(ARRIVALS));
-    ASSERT_EQ(expected.size(), 826);
-    std::erase_if(expected,
-                  [&](const std::string& line) { return !line.starts_with(std::to_string(day) + ' '); });
+class EveryDay : public ArrivalTest, public testing::WithParamInterface<int> {};
 
-    const std::vector<std::string> seen = arrivalsOfDay(day);
-    for (std::size_t i = 0, faults = 0; i < std::max(seen.size(), expected.size()) && faults < 10; ++i) {
-        const std::string was = i < seen.size() ? seen[i] : "nothing";
-        const std::string is = i < expected.size() ? expected[i] : "nothing";
-        if (was != is) {
-            ADD_FAILURE() << "arrival " << i + 1 << ": " << was << " instead of " << is;
-            ++faults;
-        }
-    }
-    EXPECT_EQ(seen.size(), expected.size());
+TEST_P(EveryDay, EachZombieEntersOnItsFrameAtItsEdge) {
+    const int day = GetParam();
+    startDay(day);
+    // Until the day's zombies are all in: their kills fill the bar, or bring in the boss.
+    stepUntil([&] {
+        if (game().isTip) press("PauseOk_mc");
+        return game().isVictory || hasBoss;
+    });
+    expectSeen(expectedArrivals(day));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDay, ArrivalTest, testing::Range(1, DAY_COUNT + 1),
+INSTANTIATE_TEST_SUITE_P(Days, EveryDay, testing::Range(1, DAY_COUNT + 1),
                          [](const testing::TestParamInfo<int>& day) {
                              return "Day" + std::to_string(day.param);
                          });
+
+TEST_F(ArrivalTest, APauseWhileTheDayIsWonHoldsTheCountdownTheWavesAndTheSupplies) {
+    save.herospeed = 0;  // The pointer's trips to the buttons do not move him.
+    startDay(14);
+    stepUntil([&] { return frame == 1300; });
+    game().zombikills = game().zombiLeft;
+    stepUntil([] { return game().isVictory; });
+    // The first pack is due after the pause and before the victory.
+    const int filled = frame;
+    ASSERT_LT(filled + 20, 1501);
+    stepUntil([&] { return frame == filled + 20; });
+
+    press("Homebtn_mc");
+    const std::size_t arrivals = seen.size();
+    for (int i = 0; i < 300; ++i) step();
+    EXPECT_EQ(seen.size(), arrivals);
+    EXPECT_EQ(countIn<SupplyPack>(game().layer2), 0);
+    press("PauseOk_mc");
+
+    stepUntil([] { return countIn<SupplyPack>(game().layer2) == 1; });
+    EXPECT_EQ(frame, 1501);
+    stepUntil([] { return game().victoryGo; });
+    EXPECT_EQ(frame, filled + 251);
+    EXPECT_TRUE(shows("VictoryMenu_mc"));
+
+    std::vector<std::string> expected = expectedArrivals(14);
+    std::erase_if(expected,
+                  [&](const std::string& line) { return std::stoi(line.substr(line.find(' '))) >= frame; });
+    expectSeen(expected);
+}
 
 }  // namespace
