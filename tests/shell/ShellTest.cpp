@@ -1,7 +1,9 @@
 #include "com/shell/Preloader.h"
 #include "com/shell/QuestManager.h"
+#include "com/shell/Screen.h"
 #include "com/shell/links.h"
 #include "playtest/GameDriver.h"
+#include "shell/Pages.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -15,6 +17,21 @@ std::vector<std::string> logos() {
         if (!child->name.empty()) names.push_back(child->name);
     }
     return names;
+}
+
+/// Moves the pointer onto some point of it, if it is shown.
+bool pointAt(platform::HeadlessPlatform& machine, const platform::DisplayObject& object) {
+    for (int y = 0; y < SCREEN_HEIGHT; y += 2) {
+        for (int x = 0; x < SCREEN_WIDTH; x += 2) {
+            platform::HitPath path;
+            machine.stage().hitTest({double(x), double(y)}, path);
+            if (std::ranges::any_of(path, [&](const auto& part) { return part.get() == &object; })) {
+                machine.movePointer(x, y);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 TEST(Start, TheBarRunsTo99BeforeTheMenuOpensWithItsMusic) {
@@ -86,10 +103,31 @@ TEST(Menu, LinksAnswerOnlyWhenBrandedAndOpenNothingWithoutAnAddress) {
         for (const ZelPoint place : {ZelPoint{58, 438}, {226, 438}, {653, 438}}) game.click(place);
         const std::size_t answered = isBranded ? 3 : 1;
         EXPECT_EQ(game.takeSounds().size(), answered);
-        if (!*settings::PORTAL_PAGE && !*settings::STORE_PAGE) {
-            EXPECT_THAT(game.machine.openedUrls, IsEmpty());
-        }
+        EXPECT_THAT(game.machine.openedUrls, IsEmpty());
     }
+}
+
+TEST(Links, TheLogosAndTheMoreGamesButtonOpenTheirPagesInANewWindow) {
+    const Pages pages("https://portal.example/games/", "https://store.example/maker");
+    const std::string campaign = Pages::portal + "?utm_source=portal.example&utm_medium=";
+    {
+        platform::HeadlessPlatform machine;
+        const auto preloader = machine.stage().spawnChild<Preloader>(std::span<const std::string_view>{});
+        auto& screen = dynamic_cast<platform::Clip&>(*preloader->children().back());
+        const platform::DisplayObject& logo = screen.child("vantubtn");
+        EXPECT_TRUE(pointAt(machine, logo)) << "the logo is nowhere";
+        machine.press();
+        machine.release();
+        EXPECT_THAT(machine.openedUrls, ElementsAre(Pages::store));
+    }
+
+    GameDriver game({.isBranded = true, .moduleAddress = "https://games.portal.example/play/g.bin"});
+    game.click("MainMenuMore_mc");
+    for (const ZelPoint logo : {ZelPoint{58, 438}, {653, 438}}) game.click(logo);
+    EXPECT_THAT(game.machine.openedUrls,
+                ElementsAre(campaign + "g_moregames&utm_campaign=Gravenfall",
+                            campaign + "g_menulogo&utm_campaign=Gravenfall", Pages::store));
+    EXPECT_THAT(game.machine.openedTargets, testing::Each("_blank"));
 }
 
 TEST(Links, AnyAddressGivesADomainThatCannotChangeTheLink) {
