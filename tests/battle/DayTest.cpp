@@ -8,6 +8,7 @@
 #include "com/battle/projectiles/Bullet1.h"
 #include "com/progress/Quests.h"
 #include "lib/musicEnv.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -129,6 +130,29 @@ TEST_F(DayTest, ADeathThatFadesBeforeTheVictoryLosesTheDay) {
         EXPECT_EQ(shows("VictoryMenu_mc"), isWon);
         EXPECT_EQ(record().completeDays, isWon);
     }
+}
+
+TEST_F(DayTest, TheCampSavesTheResultsOfTheDayAsItOpens) {
+    run();
+    enterCamp();
+    record().curDay = 2;
+    record().completeDays = 1;
+    record().magneto = 10'000;
+    enterBattle();
+    machine.movePointer(SCREEN_CENTER.x, SCREEN_CENTER.y);
+    slayUntil([] { return game().victoryGo; });
+    const int experience = game().curXP;
+    runUntil([this] { return find("BackMenuBtn_mc").alpha == 1; });
+    leaveBy("BackMenuBtn_mc");
+
+    ProgressRecord stored;
+    const auto file = platform::readFile(machine.dataFolder() / "gravenfalllocal1.json");
+    stored.fromList(nlohmann::json::parse(file.value_or("{}"))["cookie"]["key__saves"]);
+    EXPECT_EQ(stored.toList(), record().toList());
+    EXPECT_EQ(std::tie(stored.zombiekills, stored.completeDays, stored.curDay, stored.curexp),
+              std::tuple(16, 2, 3, experience));
+    EXPECT_GT(stored.coins, 16 * 4 * record().coinInc / 2) << "the coins of the day are in";
+    EXPECT_EQ(stored.collectedCoins, stored.coins);
 }
 
 TEST_F(DayTest, TheHomeButtonDoesNothingAsTheTutorialOpens) {

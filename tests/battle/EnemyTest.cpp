@@ -90,6 +90,29 @@ TEST_F(EnemyTest, SteppingOutOfReachBreaksABlowOffUnlessItIsLanding) {
     }
 }
 
+TEST_F(EnemyTest, Boss21IsReArmedBeyondReachAndThenStrikesFromTheFirstFrameOfItsBlow) {
+    // The hero stands in reach for ten frames, one frame at that distance, and in reach again.
+    for (const auto& [distance, landingFrame] : {std::pair{51.0, 10 + 1 + 32}, {50.0, 32}}) {
+        SCOPED_TRACE(distance);
+        startAsDummy();
+        const auto boss = bringIn<Boss21>({});
+        const ZelActor& figure = boss->figure();
+        runPinned(*boss, {45, 0});
+        const double blowStart = figure.currentFrame;
+        runPinned(*boss, {45, 0}, 9);
+        runPinned(*boss, {distance, 0});
+        EXPECT_EQ(figure.animation()->name, "Boss21Attack_mc") << "it stands in that frame";
+
+        runPinned(*boss, {45, 0});
+        EXPECT_EQ(figure.currentFrame == blowStart, landingFrame != 32);
+        int frame = 12;
+        for (; damageTaken() == 0 && frame < 100; ++frame) runPinned(*boss, {45, 0});
+        EXPECT_EQ(frame, landingFrame);
+        EXPECT_EQ(damageTaken(), 80);
+        EXPECT_THAT(takeSounds(), ElementsAre("bosshit"));
+    }
+}
+
 TEST_F(EnemyTest, EachGunnerKeepsItsDistanceAndItsRhythm) {
     const struct {
         EnemyMaker make;

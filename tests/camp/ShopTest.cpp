@@ -3,6 +3,7 @@
 #include <random>
 
 #include "camp/Camp.h"
+#include "com/progress/Quests.h"
 #include "com/progress/Rewards.h"
 
 namespace {
@@ -213,6 +214,98 @@ TEST(Shop, ASaveThatContradictsItselfCanStillBeSpent) {
         takeEverything(camp);
         EXPECT_FALSE(canClaimAny(camp.record()));
         for (const Ware ware : allWares()) EXPECT_FALSE(canBuy(camp.record(), ware));
+    }
+}
+
+TEST(Shop, EachStepChangesItsValuesAndItsPurseAndNothingElse) {
+    // What each step sets, after steps 1 to 6.
+    using Steps = std::array<double, UPGRADE_STEP_COUNT>;
+    const std::pair<int, std::function<void(ProgressRecord&, int)>> stats[] = {
+        {1, [](ProgressRecord& r, int s) { r.maxhp = Steps{150, 200, 250, 300, 350, 400}[s]; }},
+        {2, [](ProgressRecord& r, int s) { r.grenadeDmg = Steps{110, 120, 130, 140, 150, 160}[s]; }},
+        {3, [](ProgressRecord& r, int s) { r.herospeed = Steps{5.5, 6, 6.5, 7, 7.5, 8}[s]; }},
+        {4,
+         [](ProgressRecord& r, int s) {
+             r.healthInc = Steps{45, 60, 75, 90, 105, 120}[s];
+             r.armorInc = Steps{75, 100, 125, 150, 175, 200}[s];
+             r.grenadeInc = Steps{2, 3, 4, 5, 6, 7}[s];
+         }},
+        {5, [](ProgressRecord& r, int s) { r.coinInc = Steps{7, 8, 9, 10, 11, 12}[s]; }},
+        {6, [](ProgressRecord& r, int s) { r.magneto = Steps{130, 160, 190, 220, 250, 280}[s]; }},
+    };
+    const struct {
+        int gun;
+        Steps price, power, interval;
+    } guns[] = {
+        {1, {50, 100, 150, 200, 250, 300}, {12, 14, 16, 18, 20, 22}, {55, 50, 45, 40, 35, 30}},
+        {2, {100, 200, 300, 400, 500, 600}, {23, 25, 27, 29, 32, 35}, {75, 70, 60, 55, 50, 40}},
+        {3, {200, 400, 600, 800, 1000, 1200}, {27, 30, 34, 37, 40, 43}, {25, 23, 21, 19, 17, 15}},
+        {4, {400, 800, 1200, 1600, 2000, 2500}, {24, 28, 32, 26, 30, 34}, {23, 21, 19, 17, 15, 13}},
+        {5, {1000, 1400, 2800, 3400, 3800, 4300}, {65, 70, 75, 80, 85, 90}, {9, 8, 7, 6, 6, 4}},
+        {6, {1000, 2000, 3000, 4000, 5000, 6000}, {110, 120, 130, 140, 150, 160}, {26, 23, 20, 18, 15, 12}},
+    };
+    const struct {
+        int hat, price, opens;
+        const char *health, *armour;
+    } hats[] = {
+        {1, 200, 2, "400", "50"},   {2, 500, 3, "400", "100"},  {3, 1200, 5, "400", "150"},
+        {5, 2000, 6, "400", "250"}, {6, 4000, 0, "600", "300"},
+    };
+    // The bonus hats, which are worn but not bought.
+    const std::tuple<int, const char*, const char*> bonusHats[] = {{4, "500", "200"}, {7, "400", "350"}};
+
+    Camp camp(saveWith([](ProgressRecord& r) {
+        r.coins = 100'000;
+        r.expoints = 36;
+        for (const int gun : {2, 3, 4, 5, 6}) grant(r, {Ware::GUN, gun});
+        for (const int hat : {4, 7}) grant(r, {Ware::HAT, hat});
+    }));
+    ProgressRecord expected;
+    const auto expectStep = [&](Ware ware, const std::function<void(ProgressRecord&)>& change) {
+        expected = camp.record();
+        camp.buy(ware);
+        change(expected);
+        EXPECT_EQ(camp.record().toList(), expected.toList());
+    };
+    for (const auto& [stat, set] : stats) {
+        for (int step = 0; step < UPGRADE_STEP_COUNT; ++step) {
+            SCOPED_TRACE(testing::Message() << "stat " << stat << ", step " << step + 1);
+            expectStep({Ware::STAT_STEP, stat}, [&](ProgressRecord& r) {
+                --r.expoints;
+                r.herostat[stat] = step + 2;
+                set(r, step);
+            });
+        }
+    }
+    for (const auto& [gun, price, power, interval] : guns) {
+        for (int step = 0; step < UPGRADE_STEP_COUNT; ++step) {
+            SCOPED_TRACE(testing::Message() << "gun " << gun << ", step " << step + 1);
+            expectStep({Ware::GUN_STEP, gun}, [&](ProgressRecord& r) {
+                r.coins -= price[step];
+                r.gunstate[gun] = step + 2;
+                r.gunpower[gun] = power[step];
+                r.gunspeed[gun] = interval[step];
+            });
+        }
+    }
+    for (const auto& [hat, price, opens, health, armour] : hats) {
+        SCOPED_TRACE(testing::Message() << "hat " << hat);
+        expectStep({Ware::HAT, hat}, [&](ProgressRecord& r) {
+            r.coins -= price;
+            r.hatbuy[hat] = true;
+            r.curHat = hat + 1;
+            if (opens) r.hatOpen[opens] = true;
+            r.quest[quests::HATS] = ++r.collectedHats == HAT_COUNT;
+        });
+        EXPECT_THAT(camp.counters(), ElementsAre("0", testing::_, testing::_, health, armour));
+    }
+    for (const auto& [hat, health, armour] : bonusHats) {
+        SCOPED_TRACE(testing::Message() << "bonus hat " << hat);
+        expected = camp.record();
+        camp.selectHat(hat);
+        expected.curHat = hat + 1;
+        EXPECT_EQ(camp.record().toList(), expected.toList());
+        EXPECT_THAT(camp.counters(), ElementsAre("0", testing::_, testing::_, health, armour));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "com/shell/Preloader.h"
 #include "com/shell/QuestManager.h"
+#include "com/shell/Screen.h"
 #include "com/shell/links.h"
 #include "playtest/GameDriver.h"
+#include "shell/Pages.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -15,6 +17,21 @@ std::vector<std::string> logos() {
         if (!child->name.empty()) names.push_back(child->name);
     }
     return names;
+}
+
+/// Moves the pointer onto some point of it, if it is shown.
+bool pointAt(platform::HeadlessPlatform& machine, const platform::DisplayObject& object) {
+    for (int y = 0; y < SCREEN_HEIGHT; y += 2) {
+        for (int x = 0; x < SCREEN_WIDTH; x += 2) {
+            platform::HitPath path;
+            machine.stage().hitTest({double(x), double(y)}, path);
+            if (std::ranges::any_of(path, [&](const auto& part) { return part.get() == &object; })) {
+                machine.movePointer(x, y);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 TEST(Start, TheBarRunsTo99BeforeTheMenuOpensWithItsMusic) {
@@ -95,10 +112,31 @@ TEST(Menu, LinksAnswerOnlyWhenBrandedAndOpenNothingWithoutAnAddress) {
         for (const ZelPoint place : {ZelPoint{58, 438}, {226, 438}, {653, 438}}) game.click(place);
         const std::size_t answered = isBranded ? 3 : 1;
         EXPECT_EQ(game.takeSounds().size(), answered);
-        if (!*settings::PORTAL_PAGE && !*settings::STORE_PAGE) {
-            EXPECT_THAT(game.machine.openedUrls, IsEmpty());
-        }
+        EXPECT_THAT(game.machine.openedUrls, IsEmpty());
     }
+}
+
+TEST(Links, TheLogosAndTheMoreGamesButtonOpenTheirPagesInANewWindow) {
+    const Pages pages("https://portal.example/games/", "https://store.example/maker");
+    const std::string campaign = Pages::portal + "?utm_source=portal.example&utm_medium=";
+    {
+        platform::HeadlessPlatform machine;
+        const auto preloader = machine.stage().spawnChild<Preloader>(std::span<const std::string_view>{});
+        auto& screen = dynamic_cast<platform::Clip&>(*preloader->children().back());
+        const platform::DisplayObject& logo = screen.child("vantubtn");
+        EXPECT_TRUE(pointAt(machine, logo)) << "the logo is nowhere";
+        machine.press();
+        machine.release();
+        EXPECT_THAT(machine.openedUrls, ElementsAre(Pages::store));
+    }
+
+    GameDriver game({.isBranded = true, .moduleAddress = "https://games.portal.example/play/g.bin"});
+    game.click("MainMenuMore_mc");
+    for (const ZelPoint logo : {ZelPoint{58, 438}, {653, 438}}) game.click(logo);
+    EXPECT_THAT(game.machine.openedUrls,
+                ElementsAre(campaign + "g_moregames&utm_campaign=Gravenfall",
+                            campaign + "g_menulogo&utm_campaign=Gravenfall", Pages::store));
+    EXPECT_THAT(game.machine.openedTargets, testing::Each("_blank"));
 }
 
 TEST(Links, AnyAddressGivesADomainThatCannotChangeTheLink) {
@@ -135,6 +173,53 @@ TEST(Quests, OneIsRaisedOnceAndItsBannerHoldsThenFades) {
     game.runUntil([&] { return banner->isOnLastFrame(); });
     EXPECT_EQ(game.runUntil([&] { return banner->alpha() < 1; }), 101);
     EXPECT_EQ(game.runUntil([&] { return !game.shows("Quest1Anim_mc"); }), 19);
+}
+
+TEST(Quests, EachIsRaisedAtItsThresholdWithItsOwnAchievementAndOnlyOnce) {
+    const struct {
+        int quest;
+        int ProgressRecord::*counter;
+        int threshold;
+        const char *achievement, *key;
+    } cases[] = {
+        {1, &ProgressRecord::zombiekills, 10, "Killer 10", settings::KEY_KILLER_10},
+        {2, &ProgressRecord::completeDays, 5, "Bronze", settings::KEY_BRONZE},
+        {3, &ProgressRecord::zombiekills, 50, "Killer 50", settings::KEY_KILLER_50},
+        {4, &ProgressRecord::collectedCoins, 3000, "Coins", settings::KEY_COINS},
+        {6, &ProgressRecord::grenadeThrows, 20, "Grenades", settings::KEY_GRENADES},
+        {7, &ProgressRecord::zombiekills, 100, "Killer 100", settings::KEY_KILLER_100},
+        {8, &ProgressRecord::collectedBoxes, 20, "Boxes", settings::KEY_BOXES},
+        {10, &ProgressRecord::completeDays, 10, "Silver", settings::KEY_SILVER},
+        {11, &ProgressRecord::curlvl, 25, "Levels", settings::KEY_LEVELS},
+        {12, &ProgressRecord::collectedHats, 7, "Hats", settings::KEY_HATS},
+        {14, &ProgressRecord::completeDays, 15, "Gold", settings::KEY_GOLD},
+        {15, &ProgressRecord::collectedGuns, 6, "Guns", settings::KEY_GUNS},
+    };
+    GameDriver game;
+    auto& reports = game.machine.portal().client->reports;
+    for (const auto& [quest, counter, threshold, achievement, key] : cases) {
+        SCOPED_TRACE(achievement);
+        game.record().*counter = threshold - 1;
+        EXPECT_EQ(QuestManager::raise(quest), nullptr);
+        EXPECT_FALSE(game.record().quest[quest]);
+
+        game.record().*counter = threshold;
+        EXPECT_NE(QuestManager::raise(quest), nullptr);
+        EXPECT_TRUE(game.record().quest[quest]);
+        game.record().*counter = threshold + 1;
+        EXPECT_EQ(QuestManager::raise(quest), nullptr);
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(testing::FieldsAre(achievement, key)));
+    }
+
+    for (const auto& [boss21, boss22] : {std::pair{true, false}, {false, true}}) {
+        game.record().boss21bol = boss21;
+        game.record().boss22bol = boss22;
+        EXPECT_EQ(QuestManager::raise(quests::BOSS_2), nullptr);
+    }
+    game.record().boss21bol = true;
+    EXPECT_NE(QuestManager::raise(quests::BOSS_2), nullptr);
+    EXPECT_EQ(QuestManager::raise(quests::BOSS_2), nullptr);
+    EXPECT_THAT(reports, ElementsAre(testing::FieldsAre("Boss 2", settings::KEY_BOSS_2)));
 }
 
 TEST(Quests, ALateClientHearsOnlyOfWhatFollows) {

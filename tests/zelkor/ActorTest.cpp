@@ -209,6 +209,27 @@ TEST_F(Actors, AButtonThatLeavesWithItsStateGivesTheHandBack) {
     EXPECT_EQ(machine.stage().cursor, platform::CursorShape::AUTO);
 }
 
+TEST_F(Actors, AReleaseOutsideAButtonGivesTheHandBackAndClicksNothing) {
+    using platform::CursorShape;
+    const auto button = state().spawn<ZelButton>("two", 100, 100);
+    int clicks = 0;
+    button->eventClick.add([&](ZelButton&) { ++clicks; });
+    // In turn: in, out, pressed and released.
+    const struct {
+        const char* steps;
+        CursorShape cursor;
+        int clicks;
+    } cases[] = {
+        {"ipo", CursorShape::HAND, 0},   {"r", CursorShape::AUTO, 0}, {"ipor", CursorShape::AUTO, 0},
+        {"ipoir", CursorShape::HAND, 1}, {"o", CursorShape::AUTO, 1},
+    };
+    for (const auto& [steps, cursor, clicksSoFar] : cases) {
+        point(steps);
+        EXPECT_EQ(machine.stage().cursor, cursor) << steps;
+        EXPECT_EQ(clicks, clicksSoFar) << steps;
+    }
+}
+
 TEST_F(Actors, TheCustomCursorFollowsThePointerAndTakesAButtonsLooks) {
     cacheBlocks("arrow", 4, 4, {GREEN});
     cacheBlocks("finger", 4, 4, {BLUE});

@@ -43,6 +43,7 @@ std::string soundName(const std::string& file) {
 }  // namespace
 
 GameDriver::GameDriver(const GameOptions& options) : machine(options.seed, options.saveFolder) {
+    if (!options.moduleAddress.empty()) machine.address = options.moduleAddress;
     if (options.save) Cookie(Main::STORE_NAME).put(Main::SAVE_KEY, options.save->toList());
 
     static bool isArtCached = false;

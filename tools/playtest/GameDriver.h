@@ -37,6 +37,7 @@ struct GameOptions {
     std::optional<ProgressRecord> save{};  ///< Written into that folder before the game starts.
     bool hasPortal = true;                 ///< Whether the portal's client arrives.
     bool isBranded = false;
+    std::string moduleAddress{};  ///< Whence the game came; the headless platform's own when it is empty.
 };
 
 /// The whole game on the headless platform, started through the preloader and standing before the main menu's

@@ -1,6 +1,5 @@
 #include "com/shell/links.h"
 
-#include "Settings.h"
 #include "com/shell/Main.h"
 #include "platform/Platform.h"
 
@@ -46,9 +45,9 @@ std::string campaignLink(std::string_view page, std::string_view domain, std::st
 }
 
 void openPortalPage(std::string_view medium) {
-    open(campaignLink(settings::PORTAL_PAGE, Main::getInstance()->curDomain, medium));
+    open(campaignLink(portalPage(), Main::getInstance()->curDomain, medium));
 }
 
 void openStorePage() {
-    open(settings::STORE_PAGE);
+    open(std::string(storePage()));
 }
