@@ -75,8 +75,8 @@ void RecordStore::load() {
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return;  // A link to a save not made yet.
         _isUnreadable = true;
-        return tellPlayer("Cannot read " + _file.string() + ": " + error.code().message() +
-                          ". It is left as it is, and this run saves nothing over it.");
+        return tellPlayer("Cannot read " + _file.string(), error.code().message(),
+                          "It is left as it is, and this run saves nothing over it.");
     }
 
     const std::string readable = withinLimits(stored);
@@ -96,8 +96,8 @@ bool RecordStore::flush() {
         replaceFile(_file, text());
         return true;
     } catch (const std::system_error& error) {
-        tellPlayer("Cannot save to " + _file.string() + ": " + error.code().message() +
-                   ". Play goes on, and the game tries again at its next save.");
+        tellPlayer("Cannot save to " + _file.string(), error.code().message(),
+                   "Play goes on, and the game tries again at its next save.");
         return false;
     }
 }
@@ -141,11 +141,14 @@ void RecordStore::keepCopy(std::string_view reason) {
     }
 }
 
-void RecordStore::tellPlayer(const std::string& line) {
-    complain(line);
+void RecordStore::tellPlayer(const std::string& trouble, const std::string& reason,
+                             const std::string& outcome) {
+    complain(trouble + ": " + reason + ". " + outcome);
     if (std::exchange(_hasToldPlayer, true) || !Platform::exists()) return;
-    _notice = Platform::current().mobile().showAlert({.message = line, .title = "Save", .buttons = {"OK"}},
-                                                     [](const std::string&) {});
+    // A dialog breaks no lines by itself.
+    const Alert notice{
+        .message = trouble + ":\n" + reason + ".\n\n" + outcome, .title = "Save", .buttons = {"OK"}};
+    _notice = Platform::current().mobile().showAlert(notice, [](const std::string&) {});
 }
 
 std::string RecordStore::text() const {

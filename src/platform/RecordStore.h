@@ -39,8 +39,8 @@ private:
     /// Gives the new name; throws when the file stays where it is.
     std::filesystem::path moveAside();
     std::filesystem::path unusedAsideName() const;
-    /// Says it on standard error, and in a dialog if it is the first such trouble.
-    void tellPlayer(const std::string& line);
+    /// Says it in one line on standard error, and in a dialog if it is the first such trouble.
+    void tellPlayer(const std::string& trouble, const std::string& reason, const std::string& outcome);
 
     std::filesystem::path _file;
     bool _mustBeKept = false;

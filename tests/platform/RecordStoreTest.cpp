@@ -108,7 +108,7 @@ TEST_F(RecordStoreTest, WhatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
     }
     ASSERT_TRUE(machine.mobile().openAlert);
     EXPECT_THAT(machine.mobile().openAlert->message,
-                testing::StartsWith("Cannot read " + file.string() + ": "));
+                testing::StartsWith("Cannot read " + file.string() + ":\n"));
 }
 
 TEST_F(RecordStoreTest, AValueBeyondTheLimitsDoesNotCostTheOthers) {
