@@ -5,7 +5,9 @@
 
 int main() {
     return platform::runProgram([] {
-        platform::SdlPlatform machine("Gravenfall", windowIcon());
+        constexpr const char* TITLE = "Gravenfall";
+        const platform::FolderLock onlyCopy = platform::SdlPlatform::claimSaves(TITLE);
+        platform::SdlPlatform machine(TITLE, windowIcon());
         machine.stage().spawnChild<Preloader>();
         machine.run();
     });

@@ -5,7 +5,9 @@
 
 int main() {
     return platform::runProgram([] {
-        platform::SdlPlatform machine("Gravenfall");
+        constexpr const char* TITLE = "Gravenfall";
+        const platform::FolderLock onlyCopy = platform::SdlPlatform::claimSaves(TITLE);
+        platform::SdlPlatform machine(TITLE);
         machine.stage().spawnChild<mobile::MobileShell>(settings::MODULE_FILE, settings::ADVERT_UNIT);
         machine.run();
     });

@@ -24,6 +24,8 @@ public:
     void clear() { _store.clear(); }
     /// Empties the store, but keeps what it held in a file beside it.
     void setAside(std::string_view reason) { _store.setAside(reason); }
+    /// Keeps a copy of the file as it stands beside it, before anything is written over it.
+    void keepCopy(std::string_view reason) { _store.keepCopy(reason); }
 
 private:
     std::string _name;

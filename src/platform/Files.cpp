@@ -1,18 +1,27 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// As many as the system follows when it opens a path.
+constexpr int MAX_LINKS = 40;
+/// Names of drafts that something else holds already are passed over, up to this many.
+constexpr int MAX_DRAFT_TRIES = 100;
+constexpr std::string_view DRAFT_ENDING = ".tmp";
 
 template <class Result>
 Result checked(Result result) {
@@ -34,38 +43,140 @@ private:
     int _number;
 };
 
-void writeToDisk(const fs::path& file, std::string_view bytes) {
-    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!bytes.empty()) bytes.remove_prefix(checked(write(output.get(), bytes.data(), bytes.size())));
-    checked(fsync(output.get()));
+/// Where the file's bytes are kept: the end of its chain of links, if it is one.
+fs::path target(fs::path file) {
+    for (int link = 0; link < MAX_LINKS && fs::is_symlink(fs::symlink_status(file)); ++link) {
+        const fs::path next = fs::read_symlink(file);
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return file;
+}
+
+/// A name that this program has not used yet; its number tells which program left a draft behind.
+fs::path draftName(const fs::path& file) {
+    static int drafts = 0;
+    return fs::path(file) +=
+           "." + std::to_string(getpid()) + "." + std::to_string(++drafts) + std::string(DRAFT_ENDING);
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Whether the name is a draft of the file whose program has ended; drafts from before their names held the
+/// program's number count as such.
+bool isStaleDraft(std::string_view name, std::string_view fileName) {
+    if (name == std::string(fileName) + std::string(DRAFT_ENDING)) return true;
+    if (!name.starts_with(fileName) || !name.ends_with(DRAFT_ENDING)) return false;
+    name = name.substr(fileName.size(), name.size() - fileName.size() - DRAFT_ENDING.size());
+    const std::size_t dot = name.find('.', 1);
+    if (!name.starts_with('.') || dot == std::string_view::npos) return false;
+    const std::string_view process = name.substr(1, dot - 1);
+    if (!isDigits(process) || !isDigits(name.substr(dot + 1)) || process.size() > 9) return false;
+    const pid_t number = std::atoi(std::string(process).c_str());
+    return number != getpid() && kill(number, 0) != 0 && errno == ESRCH;
+}
+
+fs::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : ".";
 }
 
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
-    if (std::error_code error; !fs::is_regular_file(file, error)) return std::nullopt;
-    const std::ifstream input(file, std::ios::binary);
-    if (!input) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    return std::move(bytes).str();
+    try {
+        return readPlainFile(file);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::string readPlainFile(const fs::path& file) {
+    // Without waiting, a pipe opens at once, and is then refused.
+    const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat kind {};
+    checked(fstat(input.get(), &kind));
+    if (!S_ISREG(kind.st_mode))
+        throw std::system_error(S_ISDIR(kind.st_mode) ? EISDIR : EINVAL, std::generic_category());
+
+    std::string bytes;
+    char block[1 << 16];
+    for (ssize_t count; (count = read(input.get(), block, sizeof block)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        bytes.append(block, checked(count));
+    }
+    return bytes;
+}
+
+void writeNewFile(const fs::path& file, std::string_view bytes) {
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    try {
+        while (!bytes.empty()) bytes.remove_prefix(checked(write(output.get(), bytes.data(), bytes.size())));
+        checked(fsync(output.get()));
+    } catch (const std::system_error&) {
+        unlink(file.c_str());
+        throw;
+    }
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
-    const fs::path folderName = fs::absolute(file).parent_path();
-    fs::create_directories(folderName);
-    const Descriptor folder(folderName, O_RDONLY | O_DIRECTORY);
-    flock(folder.get(), LOCK_EX);  // Two copies of the program take turns with the draft.
+    const fs::path kept = fs::absolute(target(file));
+    fs::create_directories(kept.parent_path());
+    const Descriptor folder(kept.parent_path(), O_RDONLY | O_DIRECTORY);
 
-    const fs::path draft = fs::path(file) += ".tmp";
+    fs::path draft;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            draft = draftName(kept);
+            writeNewFile(draft, bytes);
+            break;
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || attempt == MAX_DRAFT_TRIES) throw;
+        }
+    }
     try {
-        writeToDisk(draft, bytes);
-        fs::rename(draft, file);
+        fs::rename(draft, kept);
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
     }
     checked(fsync(folder.get()));
+}
+
+void removeStaleDrafts(const fs::path& file) {
+    std::error_code error;
+    const fs::path kept = target(file);
+    const std::string fileName = kept.filename().string();
+    for (const auto& entry : fs::directory_iterator(kept.parent_path(), error)) {
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
+            isStaleDraft(entry.path().filename().string(), fileName)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+fs::path userDataFolder() {
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    if (chosen && fs::path(chosen).is_absolute()) return chosen;
+    return homeFolder() / ".local/share";
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    _isHeldElsewhere = errno == EWOULDBLOCK;
+    close(std::exchange(_descriptor, -1));
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)), _isHeldElsewhere(other._isHeldElsewhere) {}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 fs::path programFile() {

@@ -9,10 +9,44 @@ namespace platform {
 
 /// Nothing for what is no plain file, or cannot be opened.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+/// All of a plain file's bytes, following links; never waits for a writer. Throws `std::system_error` when it
+/// is no plain file or cannot be read.
+std::string readPlainFile(const std::filesystem::path& file);
+
+/// Creates the file, which must not exist yet, only as a new plain file and never through a link, and flushes
+/// it to disk. Throws `std::system_error` when it exists or the write is refused; nothing is left then.
+void writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Makes the folder if need be. Whenever the program dies or the power fails, the file holds all of its old
-/// bytes or all of the new. Throws `std::system_error` when the write is refused.
+/// bytes or all of the new. A file that is a link is replaced at its target. The draft is written under a
+/// name of its own beside the file, so that no two programs share one. Throws `std::system_error` when the
+/// write is refused.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
+/// Removes the drafts of `replaceFile` that programs which have since ended left beside the file.
+void removeStaleDrafts(const std::filesystem::path& file);
+
+/// The user's data folder by the XDG rules: `$XDG_DATA_HOME` when it is an absolute path, else
+/// `~/.local/share`.
+std::filesystem::path userDataFolder();
+
+/// A folder that one process at a time holds, for as long as the lock lives. The system drops it when the
+/// process ends in any way, and no program that it starts inherits it.
+class FolderLock {
+public:
+    /// Makes the folder if need be, and never waits. Holds nothing when another process holds the folder, or
+    /// when the folder cannot be made or opened.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+    ~FolderLock();
+
+    /// Another process held the folder when this lock was made.
+    bool isHeldElsewhere() const { return _isHeldElsewhere; }
+
+private:
+    int _descriptor = -1;
+    bool _isHeldElsewhere = false;
+};
 
 /// The running program's own file, whatever the working folder.
 std::filesystem::path programFile();

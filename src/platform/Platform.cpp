@@ -33,6 +33,10 @@ Platform::~Platform() {
     currentPlatform = nullptr;
 }
 
+bool Platform::exists() {
+    return currentPlatform != nullptr;
+}
+
 Platform& Platform::current() {
     if (!currentPlatform) throw std::logic_error("No platform exists.");
     return *currentPlatform;

@@ -22,6 +22,8 @@ public:
 
     /// Throws while there is none.
     static Platform& current();
+    /// Whether there is one now.
+    static bool exists();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform();

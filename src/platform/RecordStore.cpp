@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include "platform/Files.h"
+#include "platform/Platform.h"
 
 namespace platform {
 namespace {
@@ -59,6 +61,7 @@ void complain(const std::string& line) {
 }  // namespace
 
 RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
+    removeStaleDrafts(_file);
     if (!isAbsent(_file)) load();
 }
 
@@ -66,26 +69,35 @@ void RecordStore::load() {
     if (std::error_code error; fs::file_size(_file, error) > MAX_BYTES && !error) {
         return setAside("it is too large");
     }
-    const auto stored = readFile(_file);
-    if (!stored) return setAside("it cannot be opened");
+    std::string stored;
+    try {
+        stored = readPlainFile(_file);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return;  // A link to a save not made yet.
+        _isUnreadable = true;
+        return tellPlayer("Cannot read " + _file.string(), error.code().message(),
+                          "It is left as it is, and this run saves nothing over it.");
+    }
 
-    const std::string readable = withinLimits(*stored);
+    const std::string readable = withinLimits(stored);
     auto document = nlohmann::json::parse(readable, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return setAside("it is damaged");
 
-    const bool wasMended = readable != *stored;
+    const bool wasMended = readable != stored;
     if (wasMended) setAside("some of its values cannot be read");
     data = std::move(document);
     if (wasMended && !_mustBeKept) flush();
 }
 
 bool RecordStore::flush() {
+    if (_isUnreadable) return false;
     try {
         if (_mustBeKept) moveAside();
         replaceFile(_file, text());
         return true;
     } catch (const std::system_error& error) {
-        complain("Cannot save to " + _file.string() + ": " + error.code().message() + ".");
+        tellPlayer("Cannot save to " + _file.string(), error.code().message(),
+                   "Play goes on, and the game tries again at its next save.");
         return false;
     }
 }
@@ -96,7 +108,7 @@ std::size_t RecordStore::size() const {
 
 void RecordStore::clear() {
     data = nlohmann::json::object();
-    if (_mustBeKept || isAbsent(_file)) return;
+    if (_mustBeKept || _isUnreadable || isAbsent(_file)) return;
     if (std::error_code error; !fs::remove(_file, error)) {
         complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
     }
@@ -104,6 +116,7 @@ void RecordStore::clear() {
 
 void RecordStore::setAside(std::string_view reason) {
     data = nlohmann::json::object();
+    if (_isUnreadable) return;
     _mustBeKept = true;
     const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
@@ -113,20 +126,50 @@ void RecordStore::setAside(std::string_view reason) {
     }
 }
 
+void RecordStore::keepCopy(std::string_view reason) {
+    if (_isUnreadable || _mustBeKept || _isOriginalKept || isAbsent(_file)) return;
+    const std::string trouble = "Cannot use all of " + _file.string() + " (" + std::string(reason) + ")";
+    try {
+        const fs::path copy = unusedAsideName();
+        writeNewFile(copy, readPlainFile(_file));
+        _isOriginalKept = true;
+        complain(trouble + "; it is kept as " + copy.filename().string() + ".");
+    } catch (const std::system_error& error) {
+        _mustBeKept = true;
+        complain(trouble + ", nor copy it: " + error.code().message() +
+                 "; it is set aside before the next save.");
+    }
+}
+
+void RecordStore::tellPlayer(const std::string& trouble, const std::string& reason,
+                             const std::string& outcome) {
+    complain(trouble + ": " + reason + ". " + outcome);
+    if (std::exchange(_hasToldPlayer, true) || !Platform::exists()) return;
+    // A dialog breaks no lines by itself.
+    const Alert notice{
+        .message = trouble + ":\n" + reason + ".\n\n" + outcome, .title = "Save", .buttons = {"OK"}};
+    _notice = Platform::current().mobile().showAlert(notice, [](const std::string&) {});
+}
+
 std::string RecordStore::text() const {
     return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-fs::path RecordStore::moveAside() {
+fs::path RecordStore::unusedAsideName() const {
     fs::path name;
     std::error_code unknown;
     int number = 0;
     do {
         name = fs::path(_file) += ".damaged-" + std::to_string(++number);
     } while (fs::exists(fs::symlink_status(name, unknown)));
+    return name;
+}
 
+fs::path RecordStore::moveAside() {
+    const fs::path name = unusedAsideName();
     if (!isAbsent(_file)) fs::rename(_file, name);
     _mustBeKept = false;
+    _isOriginalKept = true;
     return name;
 }
 

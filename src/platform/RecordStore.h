@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/Event.h"
+
 namespace platform {
 
-/// A JSON object that is kept in one file. Trouble is told in one line on standard error and never thrown.
+/// A JSON object that is kept in one file. Trouble is told in one line on standard error and never thrown;
+/// the first trouble that costs the player a save is also shown in the platform's dialog.
 class RecordStore {
 public:
-    /// A file that cannot be read as an object is set aside, and the store starts empty.
+    /// A file that was read and is no object is set aside, and the store starts empty. One that cannot be
+    /// read is left alone: the store starts empty and never writes over it.
     explicit RecordStore(std::filesystem::path file);
 
     nlohmann::json data = nlohmann::json::object();
@@ -24,15 +28,26 @@ public:
     /// Keeps the file under a name that is not in use yet, says why, and empties the store.
     /// While the file cannot be moved it is neither written over nor removed.
     void setAside(std::string_view reason);
+    /// Keeps a copy of the file as it stands under a name that is not in use yet, and says why; `data` stays.
+    /// Does nothing once what was read is kept aside. While no copy can be made, the file is set aside before
+    /// it is next written over.
+    void keepCopy(std::string_view reason);
 
 private:
     void load();
     std::string text() const;
     /// Gives the new name; throws when the file stays where it is.
     std::filesystem::path moveAside();
+    std::filesystem::path unusedAsideName() const;
+    /// Says it in one line on standard error, and in a dialog if it is the first such trouble.
+    void tellPlayer(const std::string& trouble, const std::string& reason, const std::string& outcome);
 
     std::filesystem::path _file;
     bool _mustBeKept = false;
+    bool _isOriginalKept = false;  ///< What was read is kept aside already.
+    bool _isUnreadable = false;
+    bool _hasToldPlayer = false;
+    Subscription _notice;
 };
 
 }  // namespace platform

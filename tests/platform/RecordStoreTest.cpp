@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include "platform/Files.h"
 #include "platform/RecordStore.h"
@@ -77,13 +80,35 @@ TEST_F(RecordStoreTest, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
     for (const std::string& bytes : damaged) EXPECT_TRUE(readFile(aside(++number)) == bytes) << number;
 }
 
-TEST_F(RecordStoreTest, WhatIsNoPlainFileIsSetAsideUnread) {
-    fs::create_directory(file);
-    EXPECT_TRUE(RecordStore(file).data.empty());
-    mkfifo(file.c_str(), 0600);
-    EXPECT_TRUE(RecordStore(file).data.empty());
-    EXPECT_TRUE(fs::is_directory(aside(1)));
-    EXPECT_TRUE(fs::is_fifo(aside(2)));
+TEST_F(RecordStoreTest, WhatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } unreadable[] = {
+        {"folder", [&] { fs::create_directory(file); }},
+        {"pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"failing device",
+         [&] { fs::create_symlink("/proc/self/mem", file); }},  // Reads end in an I/O error.
+    };
+    for (const auto& [name, make] : unreadable) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file);
+        make();
+        const auto before = fs::symlink_status(file).type();
+        {
+            std::unique_ptr<RecordStore> store;
+            EXPECT_EQ(complaintsOf([&] { store = std::make_unique<RecordStore>(file); }), 1);
+            EXPECT_TRUE(store->data.empty());
+            store->data["day"] = 2;
+            EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store->flush()); }), 0);
+            store->clear();
+        }
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aside(1))));
+    }
+    ASSERT_TRUE(machine.mobile().openAlert);
+    EXPECT_THAT(machine.mobile().openAlert->message,
+                testing::StartsWith("Cannot read " + file.string() + ":\n"));
 }
 
 TEST_F(RecordStoreTest, AValueBeyondTheLimitsDoesNotCostTheOthers) {
@@ -122,6 +147,96 @@ TEST_F(RecordStoreTest, AWriteThatIsRefusedHalfwayLeavesTheEarlierSave) {
     EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "Cannot save to .*save.json: ");
     EXPECT_EQ(readFile(file), R"({"day": 3})");
     EXPECT_EQ(std::distance(fs::directory_iterator(machine.dataFolder()), {}), 1);
+}
+
+TEST_F(RecordStoreTest, WhatLiesWhereTheDraftUsedToBeIsLeftAsItIs) {
+    const fs::path oldDraft = fs::path(file) += ".tmp";
+    const fs::path outside = machine.dataFolder() / "outside";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } neighbours[] = {
+        {"pipe", [&] { mkfifo(oldDraft.c_str(), 0600); }},
+        {"link", [&] { fs::create_symlink(outside, oldDraft); }},
+        {"folder", [&] { fs::create_directory(oldDraft); }},
+    };
+    for (const auto& [name, make] : neighbours) {
+        SCOPED_TRACE(name);
+        fs::remove_all(oldDraft);
+        std::ofstream(outside) << "not ours";
+        make();
+        const auto kind = fs::symlink_status(oldDraft).type();
+        RecordStore store(file);
+        store.data["name"] = name;
+        // A pipe held the first save for good.
+        auto saving = std::async(std::launch::async, [&] { return store.flush(); });
+        const bool isPrompt = saving.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        const int reader = isPrompt ? -1 : open(oldDraft.c_str(), O_RDONLY | O_NONBLOCK);  // Lets it go.
+        EXPECT_TRUE(saving.get());
+        if (reader >= 0) close(reader);
+        ASSERT_TRUE(isPrompt) << "the save waits for the pipe";
+        EXPECT_EQ(RecordStore(file).data["name"], name);
+        EXPECT_EQ(readFile(outside), "not ours");
+        EXPECT_EQ(fs::symlink_status(oldDraft).type(), kind);
+        EXPECT_EQ(std::distance(fs::directory_iterator(machine.dataFolder()), {}), 3);
+    }
+}
+
+TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTarget) {
+    const fs::path target = machine.dataFolder() / "kept" / "real.json";
+    fs::create_directories(target.parent_path());
+    fs::create_symlink("kept/real.json", file);
+    for (const int day : {1, 2}) {  // The first save makes the target, the second replaces it.
+        RecordStore store(file);
+        EXPECT_EQ(store.data["day"], day == 1 ? json() : json(1));
+        store.data["day"] = day;
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(readFile(target), R"({"day":)" + std::to_string(day) + "}");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+}
+
+TEST_F(RecordStoreTest, DraftsOfEndedProgramsAreClearedAway) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto draftOf = [&](pid_t program) {
+        return fs::path(file) += "." + std::to_string(program) + ".7.tmp";
+    };
+    const fs::path stale[] = {draftOf(ended), fs::path(file) += ".tmp"};
+    const fs::path kept[] = {draftOf(1), file.string() + ".tmpl", file.string() + ".x.1.tmp"};
+    for (const auto& name : stale) std::ofstream(name) << "half";
+    for (const auto& name : kept) std::ofstream(name) << "whole";
+    write(R"({"day": 4})");
+
+    EXPECT_EQ(RecordStore(file).data["day"], 4);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+}
+
+TEST_F(RecordStoreTest, SavingNeverWaitsForAnotherProgram) {
+    RecordStore store(file);
+    store.data["day"] = 5;
+    // Another copy that holds the folder, as one did while it saved.
+    const int folder = open(machine.dataFolder().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    auto saving = std::async(std::launch::async, [&] { return store.flush(); });
+    const bool isPrompt = saving.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    close(folder);
+    EXPECT_TRUE(saving.get());
+    EXPECT_TRUE(isPrompt);
+}
+
+TEST_F(RecordStoreTest, ACopyIsKeptOnceBeforeTheFileIsWrittenOver) {
+    write(R"({"day": "soon"})");
+    RecordStore store(file);
+    EXPECT_EQ(complaintsOf([&] { store.keepCopy("a value is of the wrong kind"); }), 1);
+    store.data["day"] = 1;
+    for (int save = 0; save < 2; ++save) ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(aside(1)), R"({"day": "soon"})");
+    EXPECT_EQ(readFile(file), R"({"day":1})");
+    EXPECT_FALSE(fs::exists(aside(2)));
 }
 
 TEST_F(RecordStoreTest, AKillWhileSavingAlwaysLeavesAWholeSave) {

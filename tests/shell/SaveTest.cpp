@@ -60,6 +60,9 @@ TEST_F(Save, EverySlotComesBackOnItsOwn) {
 
 TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    json longer = ProgressRecord().toList();
+    longer[1] = 3;
+    longer.push_back("more");
     const struct {
         const char* name;
         std::string text;
@@ -72,13 +75,18 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
         {"another program's", R"({"cookie": 7})", true, {}},
         {"no list", saveOf(R"("rich")"), true, {}},
         {"short list", saveOf("[null, 3, 4]"), false, {{1, 3}, {2, 4}}},
-        {"wrong types",
-         saveOf(R"([5, "9", null, true, 7.9, [1], {}, 60, 0, 0, 250, 0, 15, 2, "yes"])"),
+        {"numbers as text",
+         saveOf(R"([null, "9", " 4", "1", "7.9", "60", "100", "100", "0", "0", "500", "0", "15", "1"])"),
          false,
-         {{3, 1}, {4, 7}, {7, 60}, {10, 250}, {13, true}}},
+         {{1, 9}, {2, 4}, {3, 1}, {4, 7}, {5, 60}, {10, 500}, {13, true}}},
+        {"wrong types",
+         saveOf(R"([5, "9", null, true, 7.9, [1], {}, 60, 0, 0, 250, 0, 15, 2, "lots"])"),
+         true,
+         {{1, 9}, {3, 1}, {4, 7}, {7, 60}, {10, 250}, {13, true}}},
+        {"beyond the record", saveOf(longer.dump()), true, {{1, 3}}},
         {"out of range",
          saveOf("[null, -1, 16, 99, -5, 0, 150, 100, 0, 4294967297, 1e300]"),
-         false,
+         true,
          {{2, 15}, {3, 15}, {5, 1}, {6, 150}, {9, 1'000'000'000}, {10, 1'000'000'000}}},
         {"deeply nested", saveOf("[null, 3, " + deep + ", 2]"), true, {{1, 3}, {3, 2}}},
     };
@@ -114,17 +122,37 @@ TEST_F(Save, TheWildestValuesStillPlay) {
     }
 }
 
-TEST_F(Save, PlayGoesOnWhenTheDeviceRefusesIt) {
+TEST_F(Save, PlayGoesOnWhenTheDeviceRefusesItAndThePlayerIsToldOnce) {
     std::ofstream(folder / "a-file") << "in the way";
     GameDriver game({.saveFolder = folder / "a-file" / "saves"});
+    auto& device = game.machine.mobile();
     testing::internal::CaptureStderr();
     game.enterCamp();
+    ASSERT_TRUE(device.openAlert);
+    EXPECT_THAT(device.openAlert->message, testing::StartsWith("Cannot save to "));
+    device.answerAlert("0");
+
     game.record().coins = 77;
     game.click("UpgMenu_btn");
     game.runUntil([&] { return game.screen() == "menu"; });
     game.enterCamp();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot save to "));
     EXPECT_EQ(game.record().coins, 77);
+    EXPECT_FALSE(device.openAlert);
+}
+
+TEST_F(Save, OneThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    fs::create_symlink("/proc/self/mem", file);  // Its reads end in an I/O error.
+    testing::internal::CaptureStderr();
+    GameDriver game({.saveFolder = folder});
+    game.enterCamp();
+    game.run(30);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read "));
+    EXPECT_EQ(game.record().toList(), ProgressRecord().toList());
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    ASSERT_TRUE(game.machine.mobile().openAlert);
+    EXPECT_THAT(game.machine.mobile().openAlert->message, testing::StartsWith("Cannot read "));
 }
 
 TEST_F(Save, ACookieKeepsItsEntriesBetweenRuns) {

@@ -56,10 +56,13 @@ test_a_hundred_sounds_reach_the_card_unclipped() {
     expect test "$peak" -gt 30000 -a "$peak" -lt 31200
 }
 
-test_an_empty_data_home_means_the_usual_folder() {
-    launch_card env XDG_DATA_HOME= HOME="$WORK"
-    expect logged "saves in $WORK/.local/share/gravenfall"
-    quit
+test_an_empty_or_relative_data_home_means_the_usual_folder() {
+    local chosen
+    for chosen in "" data ./data "~/data"; do
+        launch_card env XDG_DATA_HOME="$chosen" HOME="$WORK"
+        expect logged "saves in $WORK/.local/share/gravenfall"
+        quit
+    done
 }
 
 test_without_a_display_it_says_so_in_one_line() {

@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -70,14 +74,32 @@ void forEachSlot(Record& r, Slot slot) {
     flag(r.can11new, true);
 }
 
+/// The number that the whole text spells, blanks around it aside.
+std::optional<double> numberIn(const std::string& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(start, &end);
+    const bool isWhole =
+        end != start && std::string_view(end).find_first_not_of(" \t\n\r") == std::string_view::npos;
+    return isWhole && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+/// Clears `isKept` when the stored value has to be replaced: it is no number, or is outside the limits.
 template <class T>
-T readSlot(const nlohmann::json& stored, T fresh, T least, T most) {
-    if (!stored.is_number() && !stored.is_boolean()) return fresh;
-    const double number = stored.is_boolean() ? stored.get<bool>() : stored.get<double>();
+T readSlot(const nlohmann::json& stored, T fresh, T least, T most, bool& isKept) {
+    std::optional<double> number;
+    if (stored.is_boolean()) number = stored.get<bool>();
+    if (stored.is_number()) number = stored.get<double>();
+    if (stored.is_string()) number = numberIn(stored.get<std::string>());
+    if (!number) {
+        isKept = isKept && stored.is_null();
+        return fresh;
+    }
     if constexpr (std::is_same_v<T, bool>) {
-        return number != 0;
+        return *number != 0;
     } else {
-        return static_cast<T>(std::clamp<double>(number, least, most));
+        isKept = isKept && *number >= least && *number <= most;
+        return static_cast<T>(std::clamp<double>(*number, least, most));
     }
 }
 
@@ -94,10 +116,13 @@ nlohmann::json ProgressRecord::toList() const {
     return list;
 }
 
-void ProgressRecord::fromList(const nlohmann::json& list) {
+bool ProgressRecord::fromList(const nlohmann::json& list) {
     std::size_t number = 0;
+    bool isKept = list.empty() || list[0].is_null();
     forEachSlot(*this, [&](auto& field, auto fresh, auto least, auto most) {
         ++number;
-        field = number < list.size() ? readSlot(list[number], fresh, least, most) : fresh;
+        field = number < list.size() ? readSlot(list[number], fresh, least, most, isKept) : fresh;
     });
+    while (++number < list.size()) isKept = isKept && list[number].is_null();
+    return isKept;
 }

@@ -61,7 +61,10 @@ void Main::saveGame() {
 
 void Main::loadGame() {
     const nlohmann::json saves = localSaves->get(SAVE_KEY);
-    if (saves.is_array()) return fromList(saves);
+    if (saves.is_array()) {
+        if (!fromList(saves)) localSaves->keepCopy("some of its values had to be replaced");
+        return;
+    }
 
     if (localSaves->isExist()) localSaves->setAside("it holds no saved game");
     fromList(nlohmann::json::array());

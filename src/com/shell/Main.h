@@ -35,7 +35,8 @@ public:
     bool isUrl(std::span<const std::string> names);
 
     void saveGame();
-    /// A store that holds no save is set aside, and a new player's takes its place.
+    /// A store that holds no save is set aside, and a new player's takes its place. A save with values that
+    /// have to be replaced is first kept as it stands.
     void loadGame();
     /// Saves once the menu's Start has loaded the record; before that, writes nothing.
     void saveLoaded();

@@ -1,11 +1,9 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/Files.h"
@@ -17,18 +15,6 @@ namespace {
 
 /// The window answers at least this often, however low the frame rate.
 constexpr std::chrono::milliseconds LONGEST_SLEEP(50);
-
-/// Empty when it is not set.
-std::filesystem::path folderVariable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::filesystem::path homeFolder() {
-    if (auto home = folderVariable("HOME"); !home.empty()) return home;
-    const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : ".";
-}
 
 std::optional<PointerButton> toPointerButton(Uint8 button) {
     switch (button) {
@@ -132,8 +118,22 @@ std::int64_t SdlPlatform::calendarTime() const {
 }
 
 std::filesystem::path SdlPlatform::dataFolder() const {
-    const auto chosen = folderVariable("XDG_DATA_HOME");
-    return (chosen.empty() ? homeFolder() / ".local/share" : chosen) / "gravenfall";
+    return savesFolder();
+}
+
+std::filesystem::path SdlPlatform::savesFolder() {
+    return userDataFolder() / "gravenfall";
+}
+
+FolderLock SdlPlatform::claimSaves(const std::string& title) {
+    FolderLock lock(savesFolder());
+    if (!lock.isHeldElsewhere()) return lock;
+    const std::string message = title + " is already running.";
+    {
+        const MutedErrors quiet;  // Where there is no display, the message is on standard error alone.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    }
+    throw std::runtime_error(message);
 }
 
 std::string SdlPlatform::moduleAddress() const {

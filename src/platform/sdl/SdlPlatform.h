@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/sdl/PointerQueue.h"
 #include "platform/sdl/SdlAudio.h"
@@ -16,6 +17,12 @@ public:
     /// Throws when there is no display.
     explicit SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon = std::nullopt);
     ~SdlPlatform() override;
+
+    /// Where the player's saves are kept.
+    static std::filesystem::path savesFolder();
+    /// Holds the saves for this copy of the program alone while the lock lives, and never waits. When another
+    /// copy holds them, says so in a message box titled `title` where there is a display, and throws.
+    static FolderLock claimSaves(const std::string& title);
 
     /// Runs frames at the stage's rate, whatever the display's, until the window is closed.
     void run();

@@ -1,0 +1,65 @@
+# Copies of the real game on one save folder. A screen is told by a pixel of one of its buttons.
+SAVES=$XDG_DATA_HOME/gravenfall
+SAVE=$SAVES/gravenfalllocal1.json
+GO_GREEN=7FB93F
+
+start_and_enter_the_camp() {
+    launch Gravenfall "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    click 360 432
+    wait_for pixel_is 22 405 $GO_GREEN
+    expect test -s "$SAVE"
+}
+
+# The window of the game's title that is not the game's own.
+message_box() { xwininfo -int -root -tree | awk -v game="$WINDOW" '$2 == "\"Gravenfall\":" && $1 != game { print $1; found = 1 } END { exit !found }'; }
+has_message_box() { message_box >/dev/null; }
+
+# Every file of the save folder, with its time and its bytes.
+save_folder() { (cd "$SAVES" && ls -la --time-style=full-iso && sha1sum -- *); }
+
+test_a_second_copy_says_so_and_leaves_the_save_alone() {
+    start_and_enter_the_camp
+    save_folder >"$WORK/before"
+
+    if env -u DISPLAY timeout "$PATIENCE_SECONDS" "$BIN/gravenfall" >"$WORK/second" 2>&1; then
+        fail "a second copy without a display ran"
+    fi
+    expect grep -qx "gravenfall: Gravenfall is already running." "$WORK/second"
+
+    "$BIN/gravenfall" >"$WORK/second" 2>&1 &
+    local second=$! status=0
+    wait_for has_message_box
+    if [[ -n ${MESSAGE_BOX_SHOT:-} ]]; then xwd -silent -id "$(message_box)" | convert xwd:- "$MESSAGE_BOX_SHOT"; fi
+    xdotool windowfocus --sync "$(message_box)" key Return
+    wait "$second" || status=$?
+    expect test "$status" = 1
+    expect grep -qx "gravenfall: Gravenfall is already running." "$WORK/second"
+    save_folder | expect cmp -s "$WORK/before" -
+
+    # The first copy goes on: into the battle, and its tutorial.
+    xdotool windowfocus --sync "$WINDOW"
+    click 105 398
+    wait_for pixel_is 300 388 $GO_GREEN
+    quit
+}
+
+test_a_killed_copy_leaves_neither_its_lock_nor_its_draft() {
+    launch Gravenfall "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    kill -KILL "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+
+    # The draft of a copy that was killed inside its save.
+    local ended
+    true &
+    ended=$!
+    wait "$ended"
+    local draft=$SAVE.$ended.1.tmp
+    echo half >"$draft"
+
+    start_and_enter_the_camp
+    expect test ! -e "$draft"
+    quit
+}
