@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/clips/ClipError.h"
 #include "platform/clips/Signature.h"
@@ -127,15 +128,34 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     if (box.isEmpty()) return {};
     if (std::max(box.width, box.height) > LONGEST_SIDE) throw Mistake("the picture is too large");
 
-    Painted& painted = _painted[signatureOf(pose, box)];
-    if (auto bitmap = painted.bitmap.lock()) return {std::move(bitmap), box.x + painted.x, box.y + painted.y};
+    const std::uint64_t signature = signatureOf(pose, box);
+    const auto earlier = [&]() -> std::optional<Picture> {
+        const auto found = _painted.find(signature);
+        if (found == _painted.end()) return std::nullopt;
+        auto bitmap = found->second.bitmap.lock();
+        if (!bitmap) return std::nullopt;
+        return Picture{std::move(bitmap), box.x + found->second.x, box.y + found->second.y};
+    };
+    {
+        const std::scoped_lock locked(_lock);
+        if (auto picture = earlier()) return *picture;
+    }
 
     Sheet sheet(box, _rasters);
     sheet.paint(pose);
     Picture picture =
         Picture::cropped(sheet.bitmap, box.x, box.y, lifetime == Lifetime::LASTING ? &_pictures : nullptr);
-    painted = {picture.bitmap, picture.x - box.x, picture.y - box.y};
+    const std::scoped_lock locked(_lock);
+    if (auto first = earlier()) return *first;
+    _painted[signature] = {picture.bitmap, picture.x - box.x, picture.y - box.y};
     return picture;
+}
+
+void Painter::release() {
+    const std::scoped_lock locked(_lock);
+    _painted = {};
+    _pictures.reset();
+    _rasters.reset();
 }
 
 }  // namespace platform::clips
