@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/clips/ClipError.h"
 #include "platform/clips/Signature.h"
@@ -129,26 +128,35 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     if (std::max(box.width, box.height) > LONGEST_SIDE) throw Mistake("the picture is too large");
 
     const std::uint64_t signature = signatureOf(pose, box);
-    const auto earlier = [&]() -> std::optional<Picture> {
-        const auto found = _painted.find(signature);
-        if (found == _painted.end()) return std::nullopt;
-        auto bitmap = found->second.bitmap.lock();
-        if (!bitmap) return std::nullopt;
-        return Picture{std::move(bitmap), box.x + found->second.x, box.y + found->second.y};
-    };
     {
-        const std::scoped_lock locked(_lock);
-        if (auto picture = earlier()) return *picture;
+        std::unique_lock locked(_lock);
+        _finished.wait(locked, [&] { return !_painted[signature].isBeingPainted; });
+        Painted& painted = _painted[signature];
+        if (auto bitmap = painted.bitmap.lock())
+            return {std::move(bitmap), box.x + painted.x, box.y + painted.y};
+        painted.isBeingPainted = true;
     }
 
-    Sheet sheet(box, _rasters);
-    sheet.paint(pose);
-    Picture picture =
-        Picture::cropped(sheet.bitmap, box.x, box.y, lifetime == Lifetime::LASTING ? &_pictures : nullptr);
-    const std::scoped_lock locked(_lock);
-    if (auto first = earlier()) return *first;
-    _painted[signature] = {picture.bitmap, picture.x - box.x, picture.y - box.y};
+    Picture picture;
+    try {
+        Sheet sheet(box, _rasters);
+        sheet.paint(pose);
+        picture = Picture::cropped(sheet.bitmap, box.x, box.y,
+                                   lifetime == Lifetime::LASTING ? &_pictures : nullptr);
+    } catch (...) {
+        finishPainting(signature, {});
+        throw;
+    }
+    finishPainting(signature, {picture.bitmap, picture.x - box.x, picture.y - box.y});
     return picture;
+}
+
+void Painter::finishPainting(std::uint64_t signature, Painted painted) {
+    {
+        const std::scoped_lock locked(_lock);
+        _painted[signature] = std::move(painted);
+    }
+    _finished.notify_all();
 }
 
 void Painter::release() {
