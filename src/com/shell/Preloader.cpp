@@ -8,6 +8,7 @@
 #include "com/shell/links.h"
 #include "lib/gameAssets.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void Preloader::queueResources() {
     loader->eventProcess.add(this, &Preloader::onLoadProgress);
     loader->countPerStep = CLIPS_PER_STEP;
     loader->workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    platform::mapLargeBlocksApart(true);
     loader->buildAhead();
 }
 
@@ -68,5 +70,6 @@ void Preloader::onLoadComplete(ZelAssetLoader& loader) {
     _vantuClick.cancel();
     std::exchange(_loadMenu, nullptr)->removeFromParent();
     gameArt().releasePieces();
+    platform::mapLargeBlocksApart(false);
     spawnChild<Main>(testBol, _vni2);
 }

@@ -49,9 +49,15 @@ std::size_t PixelArena::bytesMade() const {
 }
 
 void PixelArena::reset() {
+    resetBeyond(0);
+}
+
+bool PixelArena::resetBeyond(std::size_t bytes) {
     const std::scoped_lock locked(_lock);
+    if (_bytesMade <= bytes) return false;
     _block.reset();
     _capacity = _used = _bytesMade = 0;
+    return true;
 }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ public:
     std::size_t bytesMade() const;
     /// Starts afresh: later bitmaps go into new blocks, and the old blocks go with their last bitmap.
     void reset();
+    /// Resets it when it has made more than so many bytes; gives whether it did.
+    bool resetBeyond(std::size_t bytes);
 
 private:
     mutable std::mutex _lock;
