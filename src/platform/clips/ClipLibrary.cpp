@@ -12,7 +12,9 @@ constexpr std::size_t RASTER_BUDGET = 12 << 20;
 
 // Renewed first, so that what a thread rasterises meanwhile lands in the new memory, and the old goes whole.
 void keepRastersWithinBudget(clips::Studio& studio) {
-    if (studio.painter.renewRastersBeyond(RASTER_BUDGET)) studio.gallery.release();
+    if (!studio.painter.renewRastersBeyond(RASTER_BUDGET)) return;
+    studio.gallery.release();
+    reclaimMemory();
 }
 
 }  // namespace
