@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "com/battle/Hero.h"
 #include "com/battle/Yard.h"
@@ -10,9 +11,11 @@
 #include "com/battle/pickups/SingleCoin.h"
 #include "com/camp/layout.h"
 #include "com/shell/AssetList.h"
+#include "com/shell/Preloader.h"
 #include "com/shell/screens.h"
 #include "lib/gameAssets.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "platform/clips/ClipLibrary.h"
 #include "playtest/CampHand.h"
 #include "zelkor/ZelG.h"
@@ -20,6 +23,41 @@
 namespace {
 
 constexpr int ENEMIES = 128, COINS = 400, DECALS = 128;
+constexpr double MIB = 1 << 20;
+
+/// The highest resident memory since the last `forgetPeakMemory`, in MiB; the process's own when there was
+/// none.
+double peakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024 / MIB;
+    }
+    return 0;
+}
+
+void forgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+/// Caching goes on as it would at start, and the peak memory of each round is counted from where it began.
+template <class Work>
+void measureCaching(benchmark::State& state, Work cache) {
+    double grown = 0, peak = 0;
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        ZelAnimation::clearCache();
+        platform::reclaimMemory();
+        const double before = platform::bytesInUse() / MIB;
+        forgetPeakMemory();
+        state.ResumeTiming();
+
+        cache();
+        grown = std::max(grown, peakMemory() - before);
+        peak = std::max(peak, peakMemory());
+    }
+    state.counters["peakMiB"] = peak;
+    state.counters["peakGrowthMiB"] = grown;
+}
 
 /// Update, render, physics, and the picture that the window would be handed.
 void wholeFrame(GameDriver& game) {
@@ -110,17 +148,33 @@ void CampFrame(benchmark::State& state) {
     }
 }
 
+/// All clips, one after another on this thread.
 void CacheArt(benchmark::State& state) {
-    for ([[maybe_unused]] auto round : state) {
+    measureCaching(state, [] {
         const platform::ClipLibrary library(gameAssets());
-        std::vector<ZelAnimation> cached(ASSET_LIST.size());
-        for (std::size_t i = 0; i < cached.size(); ++i) cached[i].makeFromClip(*library.make(ASSET_LIST[i]));
-    }
+        for (const std::string_view key : ASSET_LIST) {
+            const auto animation = std::make_shared<ZelAnimation>(std::string(key));
+            animation->makeFromClip(*library.make(key));
+            ZelAnimation::toCache(animation);
+        }
+    });
+}
+
+/// From the preloader's start to the main menu's first frame, with all the art cached on the way.
+void StartToMenu(benchmark::State& state) {
+    measureCaching(state, [] {
+        platform::HeadlessPlatform machine;
+        machine.stage().spawnChild<Preloader>();
+        while (!Main::getInstance()) machine.runFrames();
+        machine.runFrames();
+        benchmark::DoNotOptimize(machine.screen().row(0).data());
+    });
 }
 
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheArt)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

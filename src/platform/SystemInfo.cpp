@@ -10,6 +10,11 @@
 namespace platform {
 namespace {
 
+constexpr int APART_FROM = 256 << 10;
+/// Where the heap's own threshold would have risen to, and the free memory that it then keeps on top.
+constexpr int USUAL_APART_FROM = 32 << 20;
+constexpr int USUAL_KEPT = 64 << 20;
+
 std::string userLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -42,6 +47,11 @@ std::size_t bytesInUse() {
 
 void reclaimMemory() {
     malloc_trim(0);
+}
+
+void mapLargeBlocksApart(bool isOn) {
+    mallopt(M_MMAP_THRESHOLD, isOn ? APART_FROM : USUAL_APART_FROM);
+    mallopt(M_TRIM_THRESHOLD, isOn ? 2 * APART_FROM : USUAL_KEPT);
 }
 
 }  // namespace platform

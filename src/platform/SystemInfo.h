@@ -25,5 +25,8 @@ struct SystemInfo {
 std::size_t bytesInUse();
 /// Hands memory that has been freed back to the system.
 void reclaimMemory();
+/// While on, each block of a quarter of a megabyte or more is mapped apart, and goes back to the system as
+/// soon as it is freed: for work that many threads share, which would otherwise each keep what they freed.
+void mapLargeBlocksApart(bool isOn);
 
 }  // namespace platform

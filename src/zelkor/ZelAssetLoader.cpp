@@ -4,11 +4,11 @@
 
 namespace {
 
-/// Caches an animation once `fill` has made its frames.
-void cacheNew(const std::string& key, const std::function<void(ZelAnimation&)>& fill) {
-    const auto animation = std::make_shared<ZelAnimation>(key);
+/// Builds an animation with `fill`, and gives what caches it.
+ZelWorkAhead::Finish built(const std::string& key, const std::function<void(ZelAnimation&)>& fill) {
+    auto animation = std::make_shared<ZelAnimation>(key);
     fill(*animation);
-    ZelAnimation::toCache(animation);
+    return [animation = std::move(animation)] { ZelAnimation::toCache(animation); };
 }
 
 }  // namespace
@@ -18,9 +18,13 @@ ZelAssetLoader::ZelAssetLoader()
       eventProcess{typeOf<ZelAssetLoader>(), typeOf<double>()},
       eventComplete{typeOf<ZelAssetLoader>()} {}
 
+ZelAssetLoader::~ZelAssetLoader() = default;
+
 void ZelAssetLoader::destroy() {
     _nextStep.stop();
     _isStarted = false;
+    _ahead.reset();
+    _aheadEntries.clear();
     _contentStorage.clear();
     _atlasStorage.clear();
     _queue.clear();
@@ -28,15 +32,18 @@ void ZelAssetLoader::destroy() {
 }
 
 void ZelAssetLoader::addSprite(const SpriteSource& source, std::string_view key) {
-    enqueue(key, source.name, [source](const std::string& name) {
-        cacheNew(name, [&](ZelAnimation& animation) { animation.makeFromSprite(*source.make()); });
-    });
+    enqueue(key, source.name, {[source](const std::string& name) {
+                return built(name,
+                             [&](ZelAnimation& animation) { animation.makeFromSprite(*source.make()); });
+            }});
 }
 
 void ZelAssetLoader::addClip(const platform::ClipSource& source, std::string_view key) {
-    enqueue(key, source.name, [source](const std::string& name) {
-        cacheNew(name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); });
-    });
+    enqueue(key, source.name,
+            {[source](const std::string& name) {
+                 return built(name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); });
+             },
+             true});
 }
 
 void ZelAssetLoader::addClips(std::span<const platform::ClipSource> sources) {
@@ -44,16 +51,18 @@ void ZelAssetLoader::addClips(std::span<const platform::ClipSource> sources) {
 }
 
 void ZelAssetLoader::addGraphic(const GraphicSource& source, std::string_view key, const ZelSheet& sheet) {
-    enqueue(key, source.name, [source, sheet](const std::string& name) {
-        cacheNew(name, [&](ZelAnimation& animation) { animation.makeFromGraphic(source.make, sheet); });
-    });
+    enqueue(key, source.name, {[source, sheet](const std::string& name) {
+                return built(name,
+                             [&](ZelAnimation& animation) { animation.makeFromGraphic(source.make, sheet); });
+            }});
 }
 
 void ZelAssetLoader::addAtlas(const GraphicSource& source, std::string xml, std::string_view key) {
-    enqueue(key, source.name, [this, source, xml = std::move(xml)](const std::string& name) {
-        if (!_atlasStorage.containsKey(name))
-            _atlasStorage.set(name, std::make_shared<ZelAtlas>(source.make, xml));
-    });
+    enqueue(key, source.name, {[this, source, xml = std::move(xml)](const std::string& name) {
+                if (!_atlasStorage.containsKey(name))
+                    _atlasStorage.set(name, std::make_shared<ZelAtlas>(source.make, xml));
+                return ZelWorkAhead::Finish([] {});
+            }});
 }
 
 void ZelAssetLoader::addAtlasA(const GraphicSource& source, const platform::Resource& xml,
@@ -65,18 +74,34 @@ void ZelAssetLoader::addGraphicFromAtlas(std::string atlasKey, std::string_view 
                                          int originX, int originY) {
     enqueue(
         key, {},
-        [=, this, atlasKey = std::move(atlasKey), prefix = std::move(framePrefix)](const std::string& name) {
+        {[=, this, atlasKey = std::move(atlasKey), prefix = std::move(framePrefix)](const std::string& name) {
             const auto atlas = _atlasStorage.get(atlasKey);
             if (!atlas) {
                 throw std::runtime_error("Atlas with key \"" + atlasKey + "\" not found. Add atlas" +
                                          "into list before to making animations.");
             }
             ZelAnimation::toCache(atlas->makeAnimation(prefix, name, originX, originY));
-        });
+            return ZelWorkAhead::Finish([] {});
+        }});
 }
 
 void ZelAssetLoader::enqueue(std::string_view key, std::string_view sourceName, Entry entry) {
-    _contentStorage.set(_queue.emplace_back(key.empty() ? sourceName : key), std::move(entry));
+    _contentStorage.set(_queue.emplace_back(key.empty() ? sourceName : key),
+                        std::make_shared<const Entry>(std::move(entry)));
+}
+
+void ZelAssetLoader::buildAhead() {
+    if (_ahead || workers <= 0) return;
+    std::vector<ZelWorkAhead::Job> jobs;
+    for (const std::string& key : _queue) {
+        const auto entry = _aheadEntries.emplace_back(_contentStorage.get(key));
+        if (entry && entry->mayGoAhead) {
+            jobs.emplace_back([entry, key] { return entry->build(key); });
+        } else {
+            jobs.emplace_back([] { return ZelWorkAhead::Finish([] {}); });
+        }
+    }
+    _ahead = std::make_unique<ZelWorkAhead>(std::move(jobs), workers);
 }
 
 void ZelAssetLoader::start() {
@@ -88,6 +113,7 @@ void ZelAssetLoader::start() {
     }
 
     const auto held = hold();
+    buildAhead();
     _isStarted = true;
     _index = 0;
     endRunOnError([this] { eventStart.dispatch(this); });
@@ -104,6 +130,8 @@ void ZelAssetLoader::step() {
     if (end == _queue.size()) {
         _queue.clear();
         _isStarted = false;
+        _ahead.reset();
+        _aheadEntries.clear();
         eventComplete.dispatch(this);
     } else {
         _nextStep.start();
@@ -116,10 +144,18 @@ void ZelAssetLoader::endRunOnError(const std::function<void()>& work) {
         work();
     } catch (...) {
         _isStarted = false;
+        _ahead.reset();
+        _aheadEntries.clear();
         throw;
     }
 }
 
 void ZelAssetLoader::process(const std::string& key) {
-    if (const Entry entry = _contentStorage.get(key)) entry(key);
+    const auto entry = _contentStorage.get(key);
+    if (!entry) return;
+    const bool wentAhead =
+        _index < _aheadEntries.size() && _aheadEntries[_index] == entry && entry->mayGoAhead;
+    // An entry replaced since the building began is built now.
+    const ZelWorkAhead::Finish finish = wentAhead ? _ahead->take(_index) : entry->build(key);
+    finish();
 }

@@ -5,6 +5,7 @@
 #include "platform/clips/ClipLibrary.h"
 #include "zelkor/ZelAtlas.h"
 #include "zelkor/signals/ZelSignal.h"
+#include "zelkor/utils/ZelWorkAhead.h"
 
 /// Turns a queue of art into cached animations a few at a time, so that the screen stays alive meanwhile.
 /// Each is cached under its key, which is the source's name unless one is given.
@@ -21,12 +22,17 @@ public:
     };
 
     ZelAssetLoader();
+    ~ZelAssetLoader() override;
 
     /// Each carries the loader; `eventProcess` also the share done, after every step but the last.
     ZelSignal eventStart, eventProcess, eventComplete;
     int countPerStep = 10;
+    /// Threads that build clips ahead of the steps, which still cache them in queue order; with none, each
+    /// clip is built at its turn. The clips' art must be safe to draw on any thread.
+    int workers = 0;
 
-    /// Ends a run under way; what is cached stays. A listener may call it.
+    /// Ends a run under way, and waits for the clips being built ahead; what is cached stays. A listener may
+    /// call it.
     void destroy();
 
     void addSprite(const SpriteSource& source, std::string_view key = {});
@@ -39,6 +45,9 @@ public:
     void addGraphicFromAtlas(std::string atlasKey, std::string_view key, std::string framePrefix = {},
                              int originX = 0, int originY = 0);
 
+    /// Begins building the clips queued so far on the workers, before the run starts. Nothing is cached by
+    /// it.
+    void buildAhead();
     /// Takes the first step at once and each further one a millisecond later. During a run it does nothing.
     /// An error in a step passes through, and leaves the loader idle with its queue as it was.
     void start();
@@ -48,16 +57,22 @@ protected:
     virtual void process(const std::string& key);
 
 private:
-    /// Builds what was queued under the key.
-    using Entry = std::function<void(const std::string& key)>;
+    struct Entry {
+        /// Builds what was queued under the key, and gives what caches it.
+        std::function<ZelWorkAhead::Finish(const std::string& key)> build;
+        bool mayGoAhead = false;  ///< Only clips: the rest is built on the game's thread, at its turn.
+    };
 
     void enqueue(std::string_view key, std::string_view sourceName, Entry entry);
     void endRunOnError(const std::function<void()>& work);
 
-    ZelStorage<Entry> _contentStorage;
+    ZelStorage<std::shared_ptr<const Entry>> _contentStorage;
     ZelStorage<std::shared_ptr<ZelAtlas>> _atlasStorage;
     std::vector<std::string> _queue;
     std::size_t _index = 0;
     bool _isStarted = false;
+    /// The entries built ahead, by queue index, for as long as they stay under their keys.
+    std::vector<std::shared_ptr<const Entry>> _aheadEntries;
+    std::unique_ptr<ZelWorkAhead> _ahead;
     platform::Timer _nextStep{1, 1, [this] { step(); }};
 };

@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "com/shell/AssetList.h"
+#include "lib/gameAssets.h"
+#include "platform/clips/ClipLibrary.h"
 #include "playtest/GameDriver.h"
+#include "support/FrameworkTest.h"
 #include "zelkor/ZelAnimation.h"
 
 namespace {
@@ -105,6 +108,16 @@ TEST(Art, HasTheFramesAndHitAreasThatTheLogicNeeds) {
             ++matches;
         }
         EXPECT_GT(matches, 0) << pattern;
+    }
+}
+
+TEST(Art, IsCachedOnEveryCoreAsOneThreadPaintsIt) {
+    const GameDriver game;
+    const platform::ClipLibrary alone(gameAssets());
+    for (const std::string_view key : ASSET_LIST) {
+        ZelAnimation built(std::string{key});
+        built.makeFromClip(*alone.make(key));
+        expectSameFrames(*ZelAnimation::fromCache(key), built);
     }
 }
 

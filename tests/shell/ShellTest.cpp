@@ -60,6 +60,7 @@ TEST(Start, ArtThatFailsToLoadEndsTheRunWithItsName) {
     platform::HeadlessPlatform machine;
     const std::string_view clips[] = {"Coin1_mc", "NoSuchClip_mc"};
     machine.stage().spawnChild<Preloader>(clips);
+    machine.runFrames();  // The loading screen is shown before anything is cached.
     EXPECT_THAT([&] { machine.runFrames(); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("NoSuchClip_mc")));
 }

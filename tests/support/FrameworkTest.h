@@ -42,3 +42,13 @@ protected:
 inline auto FailsWith(const std::string& message) {
     return testing::ThrowsMessage<std::exception>(testing::StrEq(message));
 }
+
+/// The same frames, pixel for pixel, in the same places.
+inline void expectSameFrames(const ZelAnimation& cached, const ZelAnimation& built) {
+    ASSERT_EQ(cached.totalFrames, built.totalFrames) << cached.name;
+    for (int i = 0; i < built.totalFrames; ++i) {
+        EXPECT_EQ(cached.offsetX[i], built.offsetX[i]) << cached.name << " frame " << i + 1;
+        EXPECT_EQ(cached.offsetY[i], built.offsetY[i]) << cached.name << " frame " << i + 1;
+        EXPECT_TRUE(*cached.frames[i] == *built.frames[i]) << cached.name << " frame " << i + 1;
+    }
+}

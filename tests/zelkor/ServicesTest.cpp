@@ -1,3 +1,4 @@
+#include "clips/Art.h"
 #include "platform/Tone.h"
 #include "support/FrameworkTest.h"
 #include "zelkor/ZelAssetLoader.h"
@@ -219,6 +220,81 @@ TEST_F(Loader, AFailedRunNeverReportsCompletion) {
     }
     machine.advance(10);
     EXPECT_EQ(reports, "start start ");
+}
+
+/// A family of clips that share a piece, turn and nest it, and write on it.
+constexpr std::string_view FAMILY = R"(
+clip Spin frames=5
+  piece d/dot rot={frame*17}
+for n in 1..10
+  clip Ahead{n} frames={n + 2} step={n % 2 + 1}
+    piece d/dot x={frame * n / 3} scale={1 + n / 10}
+    use Spin name=inner y=8
+    text "{n}" size=14 glow=#f00 blur=4
+)";
+constexpr std::string_view DOT = R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="dot">
+  <circle r="9" fill="#3fa3d1" stroke="#1d1526" stroke-width="2.5"/></g></svg>)";
+
+const platform::ClipLibrary& family() {
+    static const Art art{std::string(FAMILY), std::string(DOT)};
+    return art.library;
+}
+
+bool isCached(const std::string& key) {
+    try {
+        ZelAnimation::fromCache(key);
+        return true;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+std::string aheadKey(int n) {
+    return "Ahead" + std::to_string(n);
+}
+
+TEST_F(Loader, WorkersBuildAheadWhileTheStepsCacheInQueueOrderWhatOneThreadWouldBuild) {
+    for (int n = 1; n <= 10; ++n) loader.addClip(family().source(aheadKey(n)));
+    loader.countPerStep = 4;
+    loader.workers = 4;
+    loader.buildAhead();
+    EXPECT_FALSE(isCached(aheadKey(1)));
+
+    loader.start();
+    EXPECT_EQ(reports, "start 0.4 ");
+    EXPECT_TRUE(isCached(aheadKey(4)));
+    EXPECT_FALSE(isCached(aheadKey(5)));
+    machine.advance(1);
+    EXPECT_TRUE(isCached(aheadKey(8)));
+    EXPECT_FALSE(isCached(aheadKey(9)));
+    machine.advance(1);
+    EXPECT_EQ(reports, "start 0.4 0.8 complete ");
+
+    // Another library paints everything afresh, on this thread.
+    const Art alone{std::string(FAMILY), std::string(DOT)};
+    for (int n = 1; n <= 10; ++n) {
+        ZelAnimation built;
+        built.makeFromClip(*alone.library.make(aheadKey(n)));
+        expectSameFrames(*ZelAnimation::fromCache(aheadKey(n)), built);
+    }
+}
+
+TEST_F(Loader, AClipReplacedAfterItsBuildingBeganIsBuiltAgainAndABrokenOneStopsTheRunAtItsTurn) {
+    loader.countPerStep = 1;
+    loader.workers = 2;
+    loader.addClip(family().source("Spin"), "AheadReplaced");
+    loader.addClip({"AheadBroken", [] { return family().make("NoSuchClip"); }});
+    loader.addClip(family().source("Ahead3"), "AheadNeverCached");
+    loader.buildAhead();
+    loader.addClip(family().source("Ahead7"), "AheadReplaced");
+
+    loader.start();
+    EXPECT_EQ(ZelAnimation::fromCache("AheadReplaced")->totalFrames, 9);
+    EXPECT_THAT([&] { machine.advance(1); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("NoSuchClip")));
+    machine.advance(10);
+    EXPECT_EQ(reports, "start 0.25 ");
+    EXPECT_FALSE(isCached("AheadNeverCached"));
 }
 
 }  // namespace

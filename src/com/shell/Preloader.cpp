@@ -1,11 +1,14 @@
 #include "com/shell/Preloader.h"
 
+#include <thread>
+
 #include "com/shell/Main.h"
 #include "com/shell/Screen.h"
 #include "com/shell/art.h"
 #include "com/shell/links.h"
 #include "lib/gameAssets.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ void prefetchSounds() {
 Preloader::Preloader(std::span<const std::string_view> clips) : _clips(clips) {
     _frames = platform::Platform::current().stage().enterFrame.subscribe([this] { checkFrame(); });
     buildLoadingScreen();
+    queueResources();
 }
 
 void Preloader::buildLoadingScreen() {
@@ -40,17 +44,20 @@ void Preloader::checkFrame() {
     // The program arrives in one piece, so by its first frame there is nothing left to wait for.
     _frames.cancel();
     _loadMenu->child("LoadingLabel").gotoAndStop(PREPARING_CAPTION);
-    loadResources();
+    // After this frame has been shown.
+    _caching = platform::Platform::current().soon([loader = _loader] { loader->start(); });
 }
 
-void Preloader::loadResources() {
+void Preloader::queueResources() {
     prefetchSounds();
     const auto loader = _loader = std::make_shared<ZelAssetLoader>();
     for (const std::string_view key : _clips) loader->addClip(gameArt().source(std::string(key)));
     loader->eventComplete.add(this, &Preloader::onLoadComplete);
     loader->eventProcess.add(this, &Preloader::onLoadProgress);
     loader->countPerStep = CLIPS_PER_STEP;
-    loader->start();
+    loader->workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    platform::mapLargeBlocksApart(true);
+    loader->buildAhead();
 }
 
 void Preloader::onLoadProgress(ZelAssetLoader&, double share) {
@@ -63,5 +70,6 @@ void Preloader::onLoadComplete(ZelAssetLoader& loader) {
     _vantuClick.cancel();
     std::exchange(_loadMenu, nullptr)->removeFromParent();
     gameArt().releasePieces();
+    platform::mapLargeBlocksApart(false);
     spawnChild<Main>(testBol, _vni2);
 }

@@ -5,7 +5,9 @@
 #include "zelkor/ZelAssetLoader.h"
 
 /// The game's entry: it starts the portal link, shows the loading screen while the art is cached, and then
-/// makes `Main`. Art that cannot be loaded throws out of the platform's loop, which ends the program.
+/// makes `Main`. The clips are built ahead on every core from the start, and cached in steps once the loading
+/// screen has been shown. Art that cannot be loaded throws out of the platform's loop, which ends the
+/// program.
 class Preloader : public platform::DisplayContainer {
 public:
     /// A process that has run the game before has its clips cached already, and may name none.
@@ -16,7 +18,7 @@ public:
 private:
     void buildLoadingScreen();
     void checkFrame();
-    void loadResources();
+    void queueResources();
     void onLoadProgress(ZelAssetLoader&, double share);
     void onLoadComplete(ZelAssetLoader& loader);
 
@@ -25,4 +27,5 @@ private:
     std::shared_ptr<platform::Clip> _loadMenu;
     std::shared_ptr<ZelAssetLoader> _loader;
     platform::Subscription _frames, _vantuClick;
+    platform::Scheduler::Ticket _caching;
 };

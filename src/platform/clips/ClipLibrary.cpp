@@ -7,8 +7,15 @@
 namespace platform {
 namespace {
 
-/// Rasterised pieces beyond this many bytes are dropped between two clips; few are needed again.
-constexpr std::size_t RASTER_BUDGET = 24 << 20;
+/// Rasterised pieces beyond this many bytes are dropped before and after each clip; few are needed again.
+constexpr std::size_t RASTER_BUDGET = 12 << 20;
+
+// Renewed first, so that what a thread rasterises meanwhile lands in the new memory, and the old goes whole.
+void keepRastersWithinBudget(clips::Studio& studio) {
+    if (!studio.painter.renewRastersBeyond(RASTER_BUDGET)) return;
+    studio.gallery.release();
+    reclaimMemory();
+}
 
 }  // namespace
 
@@ -27,12 +34,14 @@ ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> 
 }
 
 std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
-    if (_studio->painter.rasterBytes() > RASTER_BUDGET) {
-        _studio->gallery.release();
-        _studio->painter.releaseRasters();
-    }
+    keepRastersWithinBudget(*_studio);
     try {
-        return std::make_shared<Clip>(_studio, clips::Timeline(_studio->script.clip(std::string(name))));
+        // A clip that is done with may leave rasters that no other needs.
+        return {new Clip(_studio, clips::Timeline(_studio->script.clip(std::string(name)))),
+                [studio = _studio](Clip* clip) {
+                    delete clip;
+                    keepRastersWithinBudget(*studio);
+                }};
     } catch (const clips::Mistake& unknown) {
         throw ClipError(unknown.what());
     }

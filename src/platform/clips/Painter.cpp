@@ -127,15 +127,43 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     if (box.isEmpty()) return {};
     if (std::max(box.width, box.height) > LONGEST_SIDE) throw Mistake("the picture is too large");
 
-    Painted& painted = _painted[signatureOf(pose, box)];
-    if (auto bitmap = painted.bitmap.lock()) return {std::move(bitmap), box.x + painted.x, box.y + painted.y};
+    const std::uint64_t signature = signatureOf(pose, box);
+    {
+        std::unique_lock locked(_lock);
+        _finished.wait(locked, [&] { return !_painted[signature].isBeingPainted; });
+        Painted& painted = _painted[signature];
+        if (auto bitmap = painted.bitmap.lock())
+            return {std::move(bitmap), box.x + painted.x, box.y + painted.y};
+        painted.isBeingPainted = true;
+    }
 
-    Sheet sheet(box, _rasters);
-    sheet.paint(pose);
-    Picture picture =
-        Picture::cropped(sheet.bitmap, box.x, box.y, lifetime == Lifetime::LASTING ? &_pictures : nullptr);
-    painted = {picture.bitmap, picture.x - box.x, picture.y - box.y};
+    Picture picture;
+    try {
+        Sheet sheet(box, _rasters);
+        sheet.paint(pose);
+        picture = Picture::cropped(sheet.bitmap, box.x, box.y,
+                                   lifetime == Lifetime::LASTING ? &_pictures : nullptr);
+    } catch (...) {
+        finishPainting(signature, {});
+        throw;
+    }
+    finishPainting(signature, {picture.bitmap, picture.x - box.x, picture.y - box.y});
     return picture;
+}
+
+void Painter::finishPainting(std::uint64_t signature, Painted painted) {
+    {
+        const std::scoped_lock locked(_lock);
+        _painted[signature] = std::move(painted);
+    }
+    _finished.notify_all();
+}
+
+void Painter::release() {
+    const std::scoped_lock locked(_lock);
+    _painted = {};
+    _pictures.reset();
+    _rasters.reset();
 }
 
 }  // namespace platform::clips

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/clips/Picture.h"
@@ -12,23 +14,29 @@ namespace platform::clips {
 enum class Lifetime { LASTING, PASSING };
 
 /// Turns poses into pixels. While a picture is held, the same pose, wherever it stands on the pixel grid and
-/// whichever clip strikes it, gets the same bitmap.
+/// whichever clip strikes it, gets the same bitmap. Safe on any thread: a thread that needs a pose which
+/// another is painting waits for that one's bitmap.
 class Painter {
 public:
     /// The pose holds no nested clips. Throws a `Mistake` when the picture would be absurdly large.
     Picture paint(Pose pose, const Matrix& matrix, Lifetime lifetime);
-    /// The memory that pieces and texts have taken to be composed from; they must let go of it too.
-    std::size_t rasterBytes() const { return _rasters.bytesMade(); }
-    void releaseRasters() { _rasters = {}; }
+    /// Lets pieces and texts take new memory to be composed from, once they have taken more than `bytes`;
+    /// gives whether it did, and then they must let go of the old memory.
+    bool renewRastersBeyond(std::size_t bytes) { return _rasters.resetBeyond(bytes); }
     /// Frees the record of what has been painted.
-    void release() { *this = {}; }
+    void release();
 
 private:
     struct Painted {
         std::weak_ptr<const Bitmap> bitmap;
-        int x;  ///< From the corner of the pose's box.
-        int y;
+        int x = 0;  ///< From the corner of the pose's box.
+        int y = 0;
+        bool isBeingPainted = false;
     };
+
+    std::mutex _lock;  ///< Over the record of what has been painted.
+    std::condition_variable _finished;
+    void finishPainting(std::uint64_t signature, Painted painted);
 
     std::unordered_map<std::uint64_t, Painted> _painted;
     PixelArena _pictures;

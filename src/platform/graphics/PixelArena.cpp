@@ -29,6 +29,7 @@ std::shared_ptr<Pixel> mapBlock(std::size_t bytes) {
 Bitmap PixelArena::make(int width, int height) {
     if (width <= 0 || height <= 0) return Bitmap(width, height);
     const std::size_t count = static_cast<std::size_t>(width) * height;
+    const std::scoped_lock locked(_lock);
     if (_used + count > _capacity) {
         const std::size_t bytes =
             HUGE_PAGE * std::max(count * sizeof(Pixel) / HUGE_PAGE + 1, PAGES_PER_BLOCK);
@@ -40,6 +41,23 @@ Bitmap PixelArena::make(int width, int height) {
     _used += count;
     _bytesMade += count * sizeof(Pixel);
     return Bitmap(std::shared_ptr<Pixel[]>(_block, pixels), width, height);
+}
+
+std::size_t PixelArena::bytesMade() const {
+    const std::scoped_lock locked(_lock);
+    return _bytesMade;
+}
+
+void PixelArena::reset() {
+    resetBeyond(0);
+}
+
+bool PixelArena::resetBeyond(std::size_t bytes) {
+    const std::scoped_lock locked(_lock);
+    if (_bytesMade <= bytes) return false;
+    _block.reset();
+    _capacity = _used = _bytesMade = 0;
+    return true;
 }
 
 }  // namespace platform

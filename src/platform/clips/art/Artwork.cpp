@@ -23,8 +23,14 @@ bool isUpright(const Matrix& matrix) {
 }
 
 const Rect& Artwork::bounds() {
+    const std::scoped_lock locked(_lock);
     if (!_bounds) _bounds = measure();
     return *_bounds;
+}
+
+void Artwork::release() {
+    const std::scoped_lock locked(_lock);
+    _rasters.clear();
 }
 
 bool Artwork::snapsToPixels() {
@@ -32,8 +38,8 @@ bool Artwork::snapsToPixels() {
 }
 
 void Artwork::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters) {
-    const auto& [bitmap, toArtwork] = raster(densityFor(matrix), rasters);
-    target.draw(bitmap, Matrix(toArtwork).concat(matrix), options);
+    const auto held = raster(densityFor(matrix), rasters);
+    target.draw(held->bitmap, Matrix(held->toArtwork).concat(matrix), options);
 }
 
 double Artwork::densityFor(const Matrix& matrix) {
@@ -45,14 +51,15 @@ double Artwork::densityFor(const Matrix& matrix) {
     return density;
 }
 
-const Artwork::Raster& Artwork::raster(double density, PixelArena& arena) {
+std::shared_ptr<const Artwork::Raster> Artwork::raster(double density, PixelArena& arena) {
+    const std::scoped_lock locked(_lock);
     if (const auto kept = _rasters.find(density); kept != _rasters.end()) return kept->second;
 
     // The clear border lets its edges fade out when it is resampled.
     const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(bounds())).grown(1);
     const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
-    Raster raster{arena.make(area.width, area.height), *toRaster.inverted()};
-    draw(CairoCanvas(raster.bitmap, toRaster));
+    auto raster = std::make_shared<Raster>(arena.make(area.width, area.height), *toRaster.inverted());
+    draw(CairoCanvas(raster->bitmap, toRaster));
     return _rasters.emplace(density, std::move(raster)).first->second;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/graphics/CairoCanvas.h"
@@ -9,6 +11,7 @@
 namespace platform::clips {
 
 /// A vector picture that is rasterised once for each density at which it is needed, and then only composed.
+/// Safe on any thread: a raster that two threads need at once is made by one of them.
 class Artwork {
 public:
     Artwork() = default;
@@ -22,10 +25,12 @@ public:
     virtual bool snapsToPixels();
     /// A raster that it still lacks is made in `rasters`.
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters);
-    /// Frees whatever can be made again.
-    virtual void release() { _rasters.clear(); }
+    /// Frees whatever can be made again; a picture being painted meanwhile keeps what it uses.
+    virtual void release();
 
 protected:
+    /// `measure` and `draw` are called with it held.
+    std::recursive_mutex& lock() { return _lock; }
     virtual Rect measure() = 0;
     virtual void draw(const CairoCanvas& canvas) = 0;
 
@@ -36,10 +41,11 @@ private:
     };
 
     double densityFor(const Matrix& matrix);
-    const Raster& raster(double density, PixelArena& arena);
+    std::shared_ptr<const Raster> raster(double density, PixelArena& arena);
 
+    std::recursive_mutex _lock;
     std::optional<Rect> _bounds;
-    std::map<double, Raster> _rasters;
+    std::map<double, std::shared_ptr<const Raster>> _rasters;
 };
 
 /// True for a map that at most shifts, and mirrors left to right.

@@ -15,6 +15,7 @@ void Gallery::addDrawing(const Resource& file) {
 
 Artwork& Gallery::piece(std::string_view name) {
     const std::size_t slash = name.find('/');
+    const std::scoped_lock locked(_lock);
     const auto entry = _files.find(name.substr(0, slash));
     if (slash != name.npos && entry != _files.end()) {
         auto& [source, drawing] = entry->second;
@@ -25,10 +26,12 @@ Artwork& Gallery::piece(std::string_view name) {
 }
 
 Artwork& Gallery::lettering(const Lettering::Style& style) {
+    const std::scoped_lock locked(_lock);
     return _letterings.try_emplace(style, style).first->second;
 }
 
 void Gallery::release() {
+    const std::scoped_lock locked(_lock);
     for (auto& [name, file] : _files) {
         if (file.drawing) file.drawing->release();
     }

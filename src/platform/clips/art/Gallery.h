@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/Resources.h"
@@ -12,6 +13,7 @@ namespace platform::clips {
 class Drawing;
 
 /// Every piece and every text that the clips show. Each is made when first asked for, and keeps its address.
+/// Safe on any thread, but drawings are added before any piece is asked for.
 class Gallery {
 public:
     Gallery();
@@ -30,6 +32,7 @@ private:
         std::unique_ptr<Drawing> drawing;
     };
 
+    std::mutex _lock;
     std::map<std::string, File, std::less<>> _files;
     std::map<Lettering::Style, Lettering> _letterings;
 };

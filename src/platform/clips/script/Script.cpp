@@ -57,6 +57,13 @@ void Script::defineClips(const Report& report) {
             attempt(line, report, [&] { elseApplies = follow(line, elseApplies, scope, visit); });
         }
     }
+    // Worked out now, a name is only read later, from whichever thread. One with a mistake waits for its use.
+    for (const auto& [name, value] : _globals) {
+        try {
+            global(name);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void Script::define(const Line& line, const Scope& scope) {
@@ -78,6 +85,8 @@ const Value& Script::global(std::string_view name) {
     const auto entry = _globals.find(name);
     if (entry == _globals.end()) throw Mistake("unknown name " + inQuotes(name));
     Global& global = entry->second;
+    if (global.value) return *global.value;
+    const std::scoped_lock locked(_globalLock);
     if (global.value) return *global.value;
     if (std::exchange(global.isBeingWorkedOut, true)) throw Mistake(inQuotes(name) + " depends on itself");
     try {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -17,7 +18,8 @@ struct Definition {
     Scope scope;
 };
 
-/// What all the clip files define together: names, tables and clips.
+/// What all the clip files define together: names, tables and clips. Once the clips are defined, it may be
+/// read on any thread.
 class Script {
 public:
     using Report = std::function<void(const ClipError&)>;
@@ -29,7 +31,7 @@ public:
 
     /// The text must outlive the script.
     void addFile(std::string_view name, std::string_view text, const Report& report);
-    /// Works out the families, once every file is in.
+    /// Works out the families and the names that every file knows, once every file is in.
     void defineClips(const Report& report);
 
     /// Throws a `Mistake` when there is none, and the clip's fault when it has one.
@@ -56,6 +58,8 @@ private:
 
     std::deque<std::vector<Line>> _files;
     Scope::Globals _findGlobal;
+    /// Over the working out of a name that could not be worked out in advance.
+    std::recursive_mutex _globalLock;
     std::unordered_map<std::string_view, Global> _globals;
     std::map<std::string_view, const Line*> _tables;
     std::unordered_map<std::string, Definition> _clips;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+/// Runs a list of jobs on threads of its own, in list order, while the caller takes their results one by one.
+/// A job that no thread has begun when it is taken runs on the caller's thread, so none waits for a thread.
+class ZelWorkAhead {
+public:
+    /// What a job gives: work to finish on the caller's thread, such as handing over what it made.
+    using Finish = std::function<void()>;
+    using Job = std::function<Finish()>;
+
+    /// Begins at once on `threads` threads; with none, every job runs when it is taken.
+    ZelWorkAhead(std::vector<Job> jobs, int threads);
+    ZelWorkAhead(const ZelWorkAhead&) = delete;
+    ZelWorkAhead& operator=(const ZelWorkAhead&) = delete;
+    /// Waits for the jobs under way; the others never run.
+    ~ZelWorkAhead();
+
+    std::size_t size() const { return _slots.size(); }
+    /// What job `index` gave, once it is done; rethrows what it threw. Each job is taken at most once.
+    Finish take(std::size_t index);
+
+private:
+    enum class Stage { WAITING, RUNNING, DONE };
+    struct Slot {
+        Job job;
+        Stage stage = Stage::WAITING;
+        Finish finish{};
+        std::exception_ptr error{};
+    };
+
+    void work();
+    /// Runs the job with the lock held on entry and on return, but not meanwhile.
+    void run(Slot& slot, std::unique_lock<std::mutex>& locked);
+
+    std::mutex _lock;
+    std::condition_variable _done;
+    std::vector<Slot> _slots;
+    std::size_t _next = 0;  ///< The first slot that may still wait.
+    bool _isStopping = false;
+    std::vector<std::jthread> _threads;
+};
