@@ -3,6 +3,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/PointerQueue.h"
+#include "platform/sdl/ShownPicture.h"
 #include "platform/sdl/Viewport.h"
 
 namespace platform {
@@ -64,6 +65,23 @@ TEST(Viewport, TheFirstSizeSuitsTheDesktop) {
     EXPECT_EQ(startScale(stage, 1600, 870), 1.5);
     EXPECT_EQ(startScale(stage, 1920, 1040), 2);
     EXPECT_EQ(startScale(stage, 1200, 1920), 1.5);
+}
+
+TEST(ShownPicture, TellsTheRowsThatChangedAndAllOfThemWhenTheScreenIsUnknown) {
+    ShownPicture shown;
+    Bitmap picture(8, 20, OPAQUE);
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{0, 20}));
+    EXPECT_TRUE(shown.takeChanges(picture).isEmpty());
+
+    picture.row(7)[7] = 0xFF010203;
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{7, 8}));
+    picture.row(3)[0] = picture.row(12)[5] = 0xFF000001;
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{3, 13}));
+    EXPECT_TRUE(shown.takeChanges(picture).isEmpty());
+
+    shown.forget();
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{0, 20}));
+    EXPECT_EQ(shown.takeChanges(Bitmap(8, 10, OPAQUE)), (RowSpan{0, 10}));
 }
 
 TEST(Keys, GetTheirVirtualCodesAndCharacters) {

@@ -113,7 +113,13 @@ void Window::present() {
     if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED) return;
 
     const Bitmap& picture = _stage.render();
-    SDL_UpdateTexture(_texture.get(), nullptr, picture.row(0).data(), picture.stride() * BYTES_PER_PIXEL);
+    const RowSpan changed = _shown.takeChanges(picture);
+    showCursor();
+    if (changed.isEmpty()) return;
+
+    const SDL_Rect rows{0, changed.top, picture.width(), changed.bottom - changed.top};
+    SDL_UpdateTexture(_texture.get(), &rows, picture.row(changed.top).data(),
+                      picture.stride() * BYTES_PER_PIXEL);
 
     int width = 0;
     int height = 0;
@@ -123,7 +129,6 @@ void Window::present() {
     SDL_RenderClear(_renderer.get());
     SDL_RenderCopy(_renderer.get(), _texture.get(), nullptr, &target);
     SDL_RenderPresent(_renderer.get());
-    showCursor();
 }
 
 void Window::showCursor() {

@@ -5,6 +5,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/ShownPicture.h"
 
 namespace platform {
 
@@ -14,8 +15,11 @@ public:
     /// Throws when there is no display.
     Window(Stage& stage, const std::string& title, const std::optional<Bitmap>& icon);
 
-    /// Shows the stage's picture and pointer as they are now.
+    /// Shows the stage's picture and pointer as they are now. A picture that is already shown is not sent
+    /// again, and only the rows that changed are uploaded.
     void present();
+    /// Sends the whole picture again at the next `present`, as the window needs after an expose or a resize.
+    void repaint() { _shown.forget(); }
     /// The whole pixel of the stage under a pixel of the window; over the bars it lies outside the stage.
     Point toStage(int x, int y) const;
     /// Fills in the facts of the screen that the window is on.
@@ -42,6 +46,7 @@ private:
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
+    ShownPicture _shown;
 };
 
 }  // namespace platform
