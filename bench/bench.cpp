@@ -14,6 +14,9 @@
 #include "lib/gameAssets.h"
 #include "platform/Platform.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/mixing/Mixer.h"
+#include "platform/mixing/StreamedVoice.h"
+#include "platform/sdl/ShownPicture.h"
 #include "playtest/CampHand.h"
 #include "zelkor/ZelG.h"
 
@@ -118,9 +121,36 @@ void CacheArt(benchmark::State& state) {
     }
 }
 
+/// What the window spends on a 720 × 480 picture before it scales any: telling it from the one that it shows,
+/// for a still picture (argument 0) and for one that differs in every row (1).
+void TellChangedRows(benchmark::State& state) {
+    std::array pictures{platform::Bitmap(720, 480, platform::OPAQUE),
+                        platform::Bitmap(720, 480, platform::OPAQUE)};
+    for (int y = 0; y < 480; ++y) pictures[1].row(y)[y] = 0xFF102030;
+    platform::ShownPicture shown;
+    std::size_t frame = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shown.takeChanges(pictures[frame++ % 2 * state.range(0)]));
+    }
+}
+
+/// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it.
+void StreamMusicSecond(benchmark::State& state) {
+    const auto track = gameAssets().at("music/MenuTheme_mc.ogg");
+    platform::Samples block(2 * 1024);
+    for (auto _ : state) {
+        platform::Mixer mixer;
+        mixer.add(std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{}));
+        for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) mixer.render(block);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheArt)->Unit(benchmark::kMillisecond);
+BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace
