@@ -17,6 +17,7 @@
 #include "platform/mixing/Mixer.h"
 #include "platform/mixing/StreamedVoice.h"
 #include "platform/sdl/ShownPicture.h"
+#include "platform/sdl/SmoothScaler.h"
 #include "playtest/CampHand.h"
 #include "zelkor/ZelG.h"
 
@@ -134,6 +135,20 @@ void TellChangedRows(benchmark::State& state) {
     }
 }
 
+/// A changed picture scaled into a window of 1920 × 1080 (argument 1) or 1440 × 960 (0), as the window does
+/// where it draws on the processor; bars and all, 1620 × 1080 or 1440 × 960 pixels.
+void ScaleToWindow(benchmark::State& state) {
+    const int width = state.range(0) ? 1620 : 1440;
+    const int height = state.range(0) ? 1080 : 960;
+    const platform::Bitmap picture(720, 480, 0xFF406080);
+    std::vector<platform::Pixel> window(std::size_t(width) * height);
+    platform::SmoothScaler scaler(720, 480, width, height);
+    for (auto _ : state) {
+        scaler.scale(picture, {0, height}, window.data(), width);
+        benchmark::DoNotOptimize(window.data());
+    }
+}
+
 /// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it.
 void StreamMusicSecond(benchmark::State& state) {
     const auto track = gameAssets().at("music/MenuTheme_mc.ogg");
@@ -151,6 +166,7 @@ BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaleToWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace

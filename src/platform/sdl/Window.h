@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/sdl/ShownPicture.h"
+#include "platform/sdl/SmoothScaler.h"
 
 namespace platform {
 
@@ -37,16 +38,19 @@ private:
     void openWindow(const std::string& title);
     void openRenderer();
     void makeTexture();
+    void presentRendered(const Bitmap& picture, RowSpan changed);
+    void presentScaled(const Bitmap& picture, RowSpan changed);
     void setIcon(const Bitmap& icon);
     void showCursor();
 
     Stage& _stage;
     Video _video;
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
-    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;  ///< None where it would draw on the processor.
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
     ShownPicture _shown;
+    std::optional<SmoothScaler> _scaler;  ///< For the window's own pixels, when there is no renderer.
 };
 
 }  // namespace platform
