@@ -34,10 +34,13 @@ std::vector<std::pair<int, std::int16_t>> taps(int from, int to) {
 }  // namespace
 
 SmoothScaler::SmoothScaler(int sourceWidth, int sourceHeight, int width, int height)
-    : _sourceWidth(sourceWidth), _sourceHeight(sourceHeight), _width(width) {
+    : _sourceWidth(sourceWidth),
+      _sourceHeight(sourceHeight),
+      _width(width),
+      _wide(std::size_t(CHANNELS) * (sourceWidth + 1)) {
     for (Across& across : _across) across.channels.resize(std::size_t(CHANNELS) * width + 2 * CHANNELS);
     for (const auto& [index, weight] : taps(sourceWidth, width)) {
-        _columns.push_back({index, std::min(index + 1, sourceWidth - 1), weight});
+        _columns.push_back(index);
         for (int channel = 0; channel < CHANNELS; ++channel)
             _weights.push_back(static_cast<std::int16_t>(ONE - weight));
         for (int channel = 0; channel < CHANNELS; ++channel) _weights.push_back(weight);
@@ -56,23 +59,62 @@ RowSpan SmoothScaler::targetRows(RowSpan rows) const {
     return {static_cast<int>(first - _rows.begin()), static_cast<int>(last.base() - _rows.begin())};
 }
 
-// Each pixel's pair of neighbours, widened to 16 bits, times the pair of weights; the halves added.
-void SmoothScaler::scaleAcross(std::span<const Pixel> row, std::int16_t* across) const {
+// The row is widened to 16 bits a channel, so that one load brings a pixel and its right neighbour, which
+// the weights multiply; the halves are then added. The last pixel's neighbour is nothing, and weighs 0.
+void SmoothScaler::scaleAcross(std::span<const Pixel> row, std::int16_t* across) {
+    // The stores below may alias anything, so nothing is read through `this` in the loops.
+    std::int16_t* const wide = _wide.data();
+    const int* const columns = _columns.data();
+    const auto* const weights = reinterpret_cast<const __m128i*>(_weights.data());
+    const int sourceWidth = _sourceWidth;
+    const int width = _width;
+
     const __m128i zero = _mm_setzero_si128();
-    const auto* weights = reinterpret_cast<const __m128i*>(_weights.data());
-    for (int x = 0; x < _width; ++x) {
-        const Tap& tap = _columns[x];
-        const __m128i pair = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[tap.first])),
-                                                _mm_cvtsi32_si128(static_cast<int>(row[tap.second])));
-        const __m128i weighed = _mm_mullo_epi16(_mm_unpacklo_epi8(pair, zero), _mm_loadu_si128(weights + x));
+    for (int x = 0; x < sourceWidth; ++x) {
+        const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(row[x]));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(wide + CHANNELS * x), _mm_unpacklo_epi8(pixel, zero));
+    }
+    const auto weighed = [&](int x) {
+        const auto* pair = reinterpret_cast<const __m128i*>(wide + CHANNELS * columns[x]);
+        return _mm_mullo_epi16(_mm_loadu_si128(pair), _mm_loadu_si128(weights + x));
+    };
+    int x = 0;
+    for (; x + 2 <= width; x += 2) {
+        const __m128i first = weighed(x);
+        const __m128i second = weighed(x + 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(across + CHANNELS * x),
+                         _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)));
+    }
+    if (x < width) {
+        const __m128i last = weighed(x);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(across + CHANNELS * x),
-                         _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)));
+                         _mm_add_epi16(last, _mm_srli_si128(last, 8)));
     }
 }
 
-// The upper and lower rows, already 128 times too large, are weighed and summed in 32 bits, so that only the
-// end result is rounded down: by 128 × 128.
+namespace {
+
+/// Two pixels of the upper and the lower row, already 128 times too large, weighed and summed in 32 bits, so
+/// that only the end result is rounded down: by 128 × 128. Gives their channels in 16 bits.
+__m128i blendTwo(__m128i above, __m128i below, __m128i weights) {
+    const __m128i first = _mm_madd_epi16(_mm_unpacklo_epi16(above, below), weights);
+    const __m128i second = _mm_madd_epi16(_mm_unpackhi_epi16(above, below), weights);
+    return _mm_packs_epi32(_mm_srli_epi32(first, 2 * PRECISION), _mm_srli_epi32(second, 2 * PRECISION));
+}
+
+__m128i load(const std::int16_t* channels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(channels));
+}
+
+}  // namespace
+
 void SmoothScaler::scale(const Bitmap& source, RowSpan rows, Pixel* target, int pitch) {
+    if (_width == _sourceWidth && std::ssize(_rows) == _sourceHeight) {
+        for (int y = rows.top; y < rows.bottom; ++y) {
+            std::ranges::copy(source.row(y).first(_width), target + std::ptrdiff_t(y) * pitch);
+        }
+        return;
+    }
     for (Across& across : _across) across.row = -1;
     // A source row, scaled across, from whichever buffer holds it, or else into the one that `kept` is not
     // in.
@@ -92,18 +134,18 @@ void SmoothScaler::scale(const Bitmap& source, RowSpan rows, Pixel* target, int 
 
         const __m128i weights = _mm_set1_epi32((int{row.weight} << 16) | (ONE - row.weight));
         Pixel* out = target + std::ptrdiff_t(y) * pitch;
-        for (int x = 0; x < _width; x += 2) {
-            const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + CHANNELS * x));
-            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + CHANNELS * x));
-            const __m128i low = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(above, below), weights), 14);
-            const __m128i high =
-                _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(above, below), weights), 14);
-            const __m128i pixels = _mm_packus_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
-            if (x + 1 < _width) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), pixels);
-            } else {
-                out[x] = static_cast<Pixel>(_mm_cvtsi128_si32(pixels));
-            }
+        const int width = _width;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const std::int16_t* above = upper + CHANNELS * x;
+            const std::int16_t* below = lower + CHANNELS * x;
+            const __m128i pixels = _mm_packus_epi16(blendTwo(load(above), load(below), weights),
+                                                    blendTwo(load(above + 8), load(below + 8), weights));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pixels);
+        }
+        for (; x < width; ++x) {
+            const __m128i pixel = blendTwo(load(upper + CHANNELS * x), load(lower + CHANNELS * x), weights);
+            out[x] = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel)));
         }
     }
 }

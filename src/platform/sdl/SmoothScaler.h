@@ -34,12 +34,12 @@ private:
     };
 
     /// The source row, scaled across but not yet rounded: 128 times each channel.
-    void scaleAcross(std::span<const Pixel> row, std::int16_t* across) const;
+    void scaleAcross(std::span<const Pixel> row, std::int16_t* across);
 
     int _sourceWidth;
     int _sourceHeight;
     int _width;
-    std::vector<Tap> _columns;
+    std::vector<int> _columns;  ///< The left neighbour of each.
     std::vector<Tap> _rows;
     /// A source row scaled across, four channels a pixel.
     struct Across {
@@ -47,7 +47,8 @@ private:
         std::vector<std::int16_t> channels;
     };
 
-    std::vector<std::int16_t> _weights;  ///< For each column: its two taps' weights, four times.
+    std::vector<std::int16_t> _weights;  ///< For each column: its two neighbours' weights, four times.
+    std::vector<std::int16_t> _wide;     ///< The source row in 16 bits a channel, and a pixel of 0 after it.
     std::array<Across, 2> _across;
 };
 

@@ -156,18 +156,27 @@ void Window::presentRendered(const Bitmap& picture, RowSpan changed) {
     SDL_RenderPresent(_renderer.get());
 }
 
-// Whatever the window's pixels were, a picture that is sent whole lands on fresh bars.
+void Window::repaint() {
+    _shown.forget();
+    _hasBars = false;
+}
+
 void Window::presentScaled(const Bitmap& picture, RowSpan changed) {
     SDL_Surface* const surface = SDL_GetWindowSurface(handle());
     if (!hasPlainPixels(surface)) return;
     const PixelRect area = viewport(_stage, surface->w, surface->h);
     if (area.width <= 0 || area.height <= 0) return;
 
-    const bool isWhole = changed == RowSpan{0, picture.height()};
     if (!_scaler || !_scaler->fits(picture.width(), picture.height(), area.width, area.height)) {
         _scaler.emplace(picture.width(), picture.height(), area.width, area.height);
+        _hasBars = false;
     }
-    if (isWhole) SDL_FillRect(surface, nullptr, 0);
+    const bool isWhole = !_hasBars;
+    if (isWhole) {
+        SDL_FillRect(surface, nullptr, 0);
+        changed = {0, picture.height()};
+        _hasBars = true;
+    }
     const RowSpan rows = _scaler->targetRows(changed);
     const int pitch = surface->pitch / BYTES_PER_PIXEL;
     _scaler->scale(picture, rows, static_cast<Pixel*>(surface->pixels) + area.y * pitch + area.x, pitch);

@@ -20,7 +20,7 @@ public:
     /// again, and only the rows that changed are uploaded.
     void present();
     /// Sends the whole picture again at the next `present`, as the window needs after an expose or a resize.
-    void repaint() { _shown.forget(); }
+    void repaint();
     /// The whole pixel of the stage under a pixel of the window; over the bars it lies outside the stage.
     Point toStage(int x, int y) const;
     /// Fills in the facts of the screen that the window is on.
@@ -51,6 +51,7 @@ private:
     SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
     ShownPicture _shown;
     std::optional<SmoothScaler> _scaler;  ///< For the window's own pixels, when there is no renderer.
+    bool _hasBars = false;                ///< Whether the window's own pixels are black around the picture.
 };
 
 }  // namespace platform
