@@ -17,6 +17,10 @@
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/mixing/Mixer.h"
+#include "platform/mixing/StreamedVoice.h"
+#include "platform/sdl/ShownPicture.h"
+#include "platform/sdl/SmoothScaler.h"
 #include "playtest/CampHand.h"
 #include "zelkor/ZelG.h"
 
@@ -171,10 +175,52 @@ void StartToMenu(benchmark::State& state) {
     });
 }
 
+/// What the window spends on a 720 × 480 picture before it scales any: telling it from the one that it shows,
+/// for a still picture (argument 0) and for one that differs in every row (1).
+void TellChangedRows(benchmark::State& state) {
+    std::array pictures{platform::Bitmap(720, 480, platform::OPAQUE),
+                        platform::Bitmap(720, 480, platform::OPAQUE)};
+    for (int y = 0; y < 480; ++y) pictures[1].row(y)[y] = 0xFF102030;
+    platform::ShownPicture shown;
+    std::size_t frame = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shown.takeChanges(pictures[frame++ % 2 * state.range(0)]));
+    }
+}
+
+/// A changed picture scaled into a window of 1920 × 1080 (argument 1) or 1440 × 960 (0), as the window does
+/// where it draws on the processor; bars and all, 1620 × 1080 or 1440 × 960 pixels.
+void ScaleToWindow(benchmark::State& state) {
+    const int width = state.range(0) ? 1620 : 1440;
+    const int height = state.range(0) ? 1080 : 960;
+    const platform::Bitmap picture(720, 480, 0xFF406080);
+    std::vector<platform::Pixel> window(std::size_t(width) * height);
+    platform::SmoothScaler scaler(720, 480, width, height);
+    for (auto _ : state) {
+        scaler.scale(picture, {0, height}, window.data(), width);
+        benchmark::DoNotOptimize(window.data());
+    }
+}
+
+/// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it.
+void StreamMusicSecond(benchmark::State& state) {
+    const auto track = gameAssets().at("music/MenuTheme_mc.ogg");
+    platform::Samples block(2 * 1024);
+    for (auto _ : state) {
+        platform::Mixer mixer;
+        mixer.add(std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{}));
+        for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) mixer.render(block);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaleToWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "lib/gameAssets.h"
 #include "platform/Platform.h"
 
-void SoundBank::load(std::span<const SoundAsset> assets) {
+void SoundBank::load(std::span<const SoundAsset> assets, Loading loading) {
     platform::Audio& audio = platform::Platform::current().audio();
     _sounds.clear();
-    for (const auto& [name, file] : assets) _sounds[name] = audio.load({file, gameAssets().at(file)});
+    for (const auto& [name, file] : assets) {
+        const platform::Resource resource{file, gameAssets().at(file)};
+        _sounds[name] = loading == Loading::STREAMED ? audio.loadStreamed(resource) : audio.load(resource);
+    }
 }
 
 platform::Sound& SoundBank::at(std::string_view name) const {

@@ -16,8 +16,11 @@ struct SoundAsset {
 /// Sounds that are ready to play, by name.
 class SoundBank {
 public:
+    enum class Loading { WHOLE, STREAMED };
+
     /// Loads the files into the current platform, in place of whatever it held. The names must outlive it.
-    void load(std::span<const SoundAsset> assets);
+    /// Streamed sounds are decoded while they play.
+    void load(std::span<const SoundAsset> assets, Loading loading = Loading::WHOLE);
     /// Throws `std::invalid_argument`, which gives the name, when there is no such sound.
     platform::Sound& at(std::string_view name) const;
 

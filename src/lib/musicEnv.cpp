@@ -17,7 +17,7 @@ void musicEnv::init() {
     curCh = offCh = nullptr;
     curMusName.clear();
     musEnable = true;
-    mus.load(TRACKS);
+    mus.load(TRACKS, SoundBank::Loading::STREAMED);
 }
 
 void musicEnv::fadeTo(std::string_view name) {

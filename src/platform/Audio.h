@@ -46,6 +46,9 @@ public:
     virtual void prefetch(const std::vector<Resource>& /*files*/) {}
     /// An Ogg Vorbis file that is compiled into the program.
     virtual std::shared_ptr<Sound> load(const Resource& file) = 0;
+    /// Like `load`, for a long sound such as music: a device may decode it while it plays, which holds a
+    /// small part of the memory. The file's bytes must outlive the sound.
+    virtual std::shared_ptr<Sound> loadStreamed(const Resource& file) { return load(file); }
     /// A file on disk; one that cannot be read plays nothing.
     virtual std::shared_ptr<Sound> stream(const std::string& path) = 0;
     /// Scales everything that plays, from 0 to 1.

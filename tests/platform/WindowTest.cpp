@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/PointerQueue.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/sdl/ShownPicture.h"
+#include "platform/sdl/SmoothScaler.h"
 #include "platform/sdl/Viewport.h"
 
 namespace platform {
@@ -64,6 +69,54 @@ TEST(Viewport, TheFirstSizeSuitsTheDesktop) {
     EXPECT_EQ(startScale(stage, 1600, 870), 1.5);
     EXPECT_EQ(startScale(stage, 1920, 1040), 2);
     EXPECT_EQ(startScale(stage, 1200, 1920), 1.5);
+}
+
+TEST(ShownPicture, TellsTheRowsThatChangedAndAllOfThemWhenTheScreenIsUnknown) {
+    ShownPicture shown;
+    Bitmap picture(8, 20, OPAQUE);
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{0, 20}));
+    EXPECT_TRUE(shown.takeChanges(picture).isEmpty());
+
+    picture.row(7)[7] = 0xFF010203;
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{7, 8}));
+    picture.row(3)[0] = picture.row(12)[5] = 0xFF000001;
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{3, 13}));
+    EXPECT_TRUE(shown.takeChanges(picture).isEmpty());
+
+    shown.forget();
+    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{0, 20}));
+    EXPECT_EQ(shown.takeChanges(Bitmap(8, 10, OPAQUE)), (RowSpan{0, 10}));
+}
+
+TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRows) {
+    std::minstd_rand noise(17);
+    Bitmap picture(720, 480);
+    for (int y = 0; y < picture.height(); ++y) std::ranges::generate(picture.row(y), [&] { return noise(); });
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> source(SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.row(0).data(), 720, 480, 32, picture.stride() * 4, SDL_PIXELFORMAT_ARGB8888));
+
+    for (const auto& [width, height] : {std::pair{1620, 1080}, {1081, 719}, {720, 480}, {361, 240}, {2, 2}}) {
+        const SdlHandle<SDL_Surface, SDL_FreeSurface> expected(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SoftStretchLinear(source.get(), nullptr, expected.get(), nullptr);
+        const auto* sdl = static_cast<const Pixel*>(expected->pixels);
+        const int pitch = expected->pitch / 4;
+
+        SmoothScaler scaler(720, 480, width, height);
+        std::vector<Pixel> whole(std::size_t(pitch) * height);
+        std::vector<Pixel> banded(whole.size());
+        scaler.scale(picture, {0, height}, whole.data(), pitch);
+        for (int top = 0; top < 480; top += 37) {
+            scaler.scale(picture, scaler.targetRows({top, std::min(top + 37, 480)}), banded.data(), pitch);
+        }
+        for (int y = 0; y < height; ++y) {
+            const auto row = std::span(sdl + std::ptrdiff_t(y) * pitch, width);
+            ASSERT_TRUE(std::ranges::equal(row, std::span(whole).subspan(std::size_t(y) * pitch, width)))
+                << width << " × " << height << ", row " << y;
+            ASSERT_TRUE(std::ranges::equal(row, std::span(banded).subspan(std::size_t(y) * pitch, width)))
+                << width << " × " << height << ", row " << y << " in bands";
+        }
+    }
 }
 
 TEST(Keys, GetTheirVirtualCodesAndCharacters) {

@@ -72,3 +72,16 @@ test_without_a_display_it_says_so_in_one_line() {
     expect logged "show-test-card: There is no display.*"
     expect test "$(wc -l <"$LOG")" = 1
 }
+
+test_a_still_picture_comes_back_when_the_window_is_uncovered() {
+    launch_card
+    xlogo -geometry 720x480+0+0 2>/dev/null &
+    local cover=$!
+    wait_for has_window xlogo
+    wait_for not pixel_is 10 10 FF0000
+    kill "$cover"
+    wait "$cover" 2>/dev/null || true
+    wait_for pixel_is 10 10 FF0000
+    expect pixel_is 370 10 00FF00
+    quit
+}

@@ -17,8 +17,10 @@ constexpr int PREPARING_CAPTION = 2;
 
 void prefetchSounds() {
     std::vector<platform::Resource> files;
-    std::ranges::copy_if(gameAssets(), std::back_inserter(files),
-                         [](const platform::Resource& file) { return file.name.ends_with(".ogg"); });
+    std::ranges::copy_if(gameAssets(), std::back_inserter(files), [](const platform::Resource& file) {
+        // The music is decoded while it plays.
+        return file.name.ends_with(".ogg") && !file.name.starts_with("music/");
+    });
     platform::Platform::current().audio().prefetch(files);
 }
 

@@ -20,11 +20,21 @@ double upTo(double limit, double value) {
 
 Voice::Voice(std::shared_ptr<const Samples> samples, double startMs, int repeats,
              const SoundTransform& transform)
-    : _samples(std::move(samples)),
-      _length(_samples->size() / 2),
+    : Voice(samples.get(), samples->size() / 2, startMs, repeats, transform) {
+    _samples = std::move(samples);
+}
+
+Voice::Voice(const void* sound, std::size_t length, double startMs, int repeats,
+             const SoundTransform& transform)
+    : _sound(sound),
+      _length(length),
       _cursor(toInt(upTo(static_cast<double>(_length), startMs * FRAMES_PER_MS))),
       _passesLeft(_length > 0 ? repeats : 1) {
     Voice::setTransform(transform);
+}
+
+std::span<const std::int16_t> Voice::read(std::size_t cursor, std::size_t frames) {
+    return std::span(*_samples).subspan(2 * cursor, 2 * frames);
 }
 
 void Voice::setTransform(const SoundTransform& transform) {
@@ -38,7 +48,7 @@ double Voice::position() const {
 }
 
 bool Voice::isInStepWith(const Voice& other) const {
-    return _samples == other._samples && _cursor == other._cursor;
+    return _sound == other._sound && _cursor == other._cursor;
 }
 
 void Voice::addTo(std::span<StereoFrame> mix, float masterVolume) {
@@ -51,17 +61,21 @@ void Voice::addTo(std::span<StereoFrame> mix, float masterVolume) {
     StereoFrame gain = _hasBegun ? _gain : target;
     const auto frames = static_cast<float>(mix.size());
     const StereoFrame step{(target.left - gain.left) / frames, (target.right - gain.right) / frames};
-    const Samples& samples = *_samples;
     std::size_t cursor = _cursor;
-    for (StereoFrame& frame : mix) {
+    for (auto rest = mix; !rest.empty();) {
         if (cursor == _length) {
             if (_passesLeft <= 1) break;
             --_passesLeft;
             cursor = 0;
         }
-        frame.left += samples[2 * cursor] * (gain.left += step.left);
-        frame.right += samples[2 * cursor + 1] * (gain.right += step.right);
-        ++cursor;
+        const std::size_t count = std::min({rest.size(), _length - cursor, READ_FRAMES});
+        const auto samples = read(cursor, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            rest[i].left += samples[2 * i] * (gain.left += step.left);
+            rest[i].right += samples[2 * i + 1] * (gain.right += step.right);
+        }
+        cursor += count;
+        rest = rest.subspan(count);
     }
 
     _gain = target;

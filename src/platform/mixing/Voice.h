@@ -21,6 +21,8 @@ public:
     /// Only the first pass begins at `startMs`.
     Voice(std::shared_ptr<const Samples> samples, double startMs, int repeats,
           const SoundTransform& transform);
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
 
     void setTransform(const SoundTransform& transform) override;
     double position() const override;
@@ -39,8 +41,23 @@ public:
 
     float weight = 1;  ///< The mixer's own factor on its volume.
 
+protected:
+    /// Most frames that `read` is asked for at once.
+    static constexpr std::size_t READ_FRAMES = 512;
+
+    /// `sound` tells copies of one sound apart from other sounds; `length` is in frames.
+    Voice(const void* sound, std::size_t length, double startMs, int repeats,
+          const SoundTransform& transform);
+
+    /// The frames [cursor, cursor + frames) of a pass, left and right in turn; never more than `READ_FRAMES`
+    /// and never past the end. Called in the order in which they play.
+    virtual std::span<const std::int16_t> read(std::size_t cursor, std::size_t frames);
+    /// The frame of the pass that plays next.
+    std::size_t cursor() const { return _cursor; }
+
 private:
-    const std::shared_ptr<const Samples> _samples;
+    std::shared_ptr<const Samples> _samples;  ///< Empty for a sound that is decoded as it plays.
+    const void* const _sound;
     const std::size_t _length;  ///< In frames, like the cursor.
     std::atomic<std::size_t> _cursor;
     std::atomic<StereoFrame> _wantedGain;

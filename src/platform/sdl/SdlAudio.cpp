@@ -12,6 +12,12 @@ namespace {
 
 constexpr int BUFFER_FRAMES = 1024;
 
+/// Plays a new voice of the mixer, or a silent one when the mixer has gone.
+std::shared_ptr<SoundChannel> start(const std::weak_ptr<Mixer>& mixer, std::shared_ptr<Voice> voice) {
+    const auto alive = mixer.lock();
+    return alive ? alive->add(std::move(voice)) : voice;
+}
+
 class DecodedSound : public Sound {
 public:
     DecodedSound(std::weak_ptr<Mixer> mixer, Samples samples)
@@ -19,9 +25,7 @@ public:
 
     std::shared_ptr<SoundChannel> play(double startMs, int repeats,
                                        const SoundTransform& transform) override {
-        const auto voice = std::make_shared<Voice>(_samples, startMs, repeats, transform);
-        const auto mixer = _mixer.lock();
-        return mixer ? mixer->add(voice) : voice;
+        return start(_mixer, std::make_shared<Voice>(_samples, startMs, repeats, transform));
     }
 
 private:
@@ -29,11 +33,31 @@ private:
     std::shared_ptr<const Samples> _samples;
 };
 
+class StreamedSound : public Sound {
+public:
+    StreamedSound(std::weak_ptr<Mixer> mixer, std::weak_ptr<StreamWorker> worker, std::string_view bytes)
+        : _mixer(std::move(mixer)), _worker(std::move(worker)), _bytes(bytes) {}
+
+    std::shared_ptr<SoundChannel> play(double startMs, int repeats,
+                                       const SoundTransform& transform) override {
+        const auto voice = std::make_shared<StreamedVoice>(_bytes, startMs, repeats, transform);
+        if (const auto worker = _worker.lock()) worker->keepFilled(voice);
+        return start(_mixer, voice);
+    }
+
+private:
+    std::weak_ptr<Mixer> _mixer;
+    std::weak_ptr<StreamWorker> _worker;
+    std::string_view _bytes;
+};
+
 std::span<std::int16_t> asSamples(Uint8* bytes, std::size_t count) {
     return {reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)};
 }
 
-Samples decode(const Resource& file) {
+}  // namespace
+
+Samples decodeWhole(const Resource& file) {
     SDL_RWops* const source = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(source, /*freesrc=*/1));
     if (!chunk) std::cerr << "Cannot read the sound " << file.name << ".\n";
@@ -41,6 +65,8 @@ Samples decode(const Resource& file) {
     const auto decoded = chunk ? asSamples(chunk->abuf, chunk->alen) : std::span<std::int16_t>();
     return {decoded.begin(), decoded.end()};
 }
+
+namespace {
 
 /// The format is fixed, since decoding gives the device's own; SDL converts for a card that wants another.
 bool openDevice() {
@@ -77,7 +103,7 @@ void SdlAudio::prefetch(const std::vector<Resource>& files) {
     finishPrefetch();
     _prefetch = std::async(std::launch::async, [files] {
         Decoded decoded;
-        for (const Resource& file : files) decoded[file.name] = decode(file);
+        for (const Resource& file : files) decoded[file.name] = decodeWhole(file);
         return decoded;
     });
 }
@@ -89,7 +115,12 @@ void SdlAudio::finishPrefetch() {
 std::shared_ptr<Sound> SdlAudio::load(const Resource& file) {
     finishPrefetch();
     auto ready = _prefetched.extract(file.name);
-    return std::make_shared<DecodedSound>(_mixer, ready ? std::move(ready.mapped()) : decode(file));
+    return std::make_shared<DecodedSound>(_mixer, ready ? std::move(ready.mapped()) : decodeWhole(file));
+}
+
+std::shared_ptr<Sound> SdlAudio::loadStreamed(const Resource& file) {
+    if (!isStreamable(file.bytes)) return load(file);
+    return std::make_shared<StreamedSound>(_mixer, _worker, file.bytes);
 }
 
 std::shared_ptr<Sound> SdlAudio::stream(const std::string& path) {

@@ -36,6 +36,21 @@ std::string peekTypedText() {
     return next.type == SDL_TEXTINPUT ? next.text.text : "";
 }
 
+/// What the window showed may be gone or out of place.
+bool needsRepaint(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon)
@@ -96,6 +111,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _mobile.activate.emit();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _mobile.deactivate.emit();
+            if (needsRepaint(event.window.event)) _window.repaint();
             return;
     }
 }

@@ -38,6 +38,17 @@ bool isGraphicsCardEmulated() {
     return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
+bool drawsOnProcessor(const SDL_RendererInfo& info) {
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Pixels that the stage's picture can be scaled into as they are.
+bool hasPlainPixels(const SDL_Surface* surface) {
+    if (!surface) return false;
+    const auto format = surface->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -61,7 +72,7 @@ Window::Window(Stage& stage, const std::string& title, const std::optional<Bitma
     : _stage(stage), _handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     openWindow(title);
     openRenderer();
-    makeTexture();
+    if (_renderer) makeTexture();
     if (icon) setIcon(*icon);
     SDL_ShowWindow(handle());
 }
@@ -90,6 +101,13 @@ void Window::openRenderer() {
         _renderer.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!_renderer) throwSdlError("Cannot draw into the window");
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(_renderer.get(), &info) == 0 && drawsOnProcessor(info)) {
+        _renderer.reset();
+        if (!hasPlainPixels(SDL_GetWindowSurface(handle()))) {
+            _renderer.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_SOFTWARE));
+            if (!_renderer) throwSdlError("Cannot draw into the window");
+        }
+    }
 }
 
 void Window::makeTexture() {
@@ -113,7 +131,20 @@ void Window::present() {
     if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED) return;
 
     const Bitmap& picture = _stage.render();
-    SDL_UpdateTexture(_texture.get(), nullptr, picture.row(0).data(), picture.stride() * BYTES_PER_PIXEL);
+    const RowSpan changed = _shown.takeChanges(picture);
+    showCursor();
+    if (changed.isEmpty()) return;
+    if (_renderer) {
+        presentRendered(picture, changed);
+    } else {
+        presentScaled(picture, changed);
+    }
+}
+
+void Window::presentRendered(const Bitmap& picture, RowSpan changed) {
+    const SDL_Rect rows{0, changed.top, picture.width(), changed.bottom - changed.top};
+    SDL_UpdateTexture(_texture.get(), &rows, picture.row(changed.top).data(),
+                      picture.stride() * BYTES_PER_PIXEL);
 
     int width = 0;
     int height = 0;
@@ -123,7 +154,39 @@ void Window::present() {
     SDL_RenderClear(_renderer.get());
     SDL_RenderCopy(_renderer.get(), _texture.get(), nullptr, &target);
     SDL_RenderPresent(_renderer.get());
-    showCursor();
+}
+
+void Window::repaint() {
+    _shown.forget();
+    _hasBars = false;
+}
+
+void Window::presentScaled(const Bitmap& picture, RowSpan changed) {
+    SDL_Surface* const surface = SDL_GetWindowSurface(handle());
+    if (!hasPlainPixels(surface)) return;
+    const PixelRect area = viewport(_stage, surface->w, surface->h);
+    if (area.width <= 0 || area.height <= 0) return;
+
+    if (!_scaler || !_scaler->fits(picture.width(), picture.height(), area.width, area.height)) {
+        _scaler.emplace(picture.width(), picture.height(), area.width, area.height);
+        _hasBars = false;
+    }
+    const bool isWhole = !_hasBars;
+    if (isWhole) {
+        SDL_FillRect(surface, nullptr, 0);
+        changed = {0, picture.height()};
+        _hasBars = true;
+    }
+    const RowSpan rows = _scaler->targetRows(changed);
+    const int pitch = surface->pitch / BYTES_PER_PIXEL;
+    _scaler->scale(picture, rows, static_cast<Pixel*>(surface->pixels) + area.y * pitch + area.x, pitch);
+
+    const SDL_Rect shown{area.x, area.y + rows.top, area.width, rows.bottom - rows.top};
+    if (isWhole) {
+        SDL_UpdateWindowSurface(handle());
+    } else {
+        SDL_UpdateWindowSurfaceRects(handle(), &shown, 1);
+    }
 }
 
 void Window::showCursor() {

@@ -5,6 +5,8 @@
 #include "platform/SystemInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/ShownPicture.h"
+#include "platform/sdl/SmoothScaler.h"
 
 namespace platform {
 
@@ -14,8 +16,11 @@ public:
     /// Throws when there is no display.
     Window(Stage& stage, const std::string& title, const std::optional<Bitmap>& icon);
 
-    /// Shows the stage's picture and pointer as they are now.
+    /// Shows the stage's picture and pointer as they are now. A picture that is already shown is not sent
+    /// again, and only the rows that changed are uploaded.
     void present();
+    /// Sends the whole picture again at the next `present`, as the window needs after an expose or a resize.
+    void repaint();
     /// The whole pixel of the stage under a pixel of the window; over the bars it lies outside the stage.
     Point toStage(int x, int y) const;
     /// Fills in the facts of the screen that the window is on.
@@ -33,15 +38,20 @@ private:
     void openWindow(const std::string& title);
     void openRenderer();
     void makeTexture();
+    void presentRendered(const Bitmap& picture, RowSpan changed);
+    void presentScaled(const Bitmap& picture, RowSpan changed);
     void setIcon(const Bitmap& icon);
     void showCursor();
 
     Stage& _stage;
     Video _video;
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
-    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;  ///< None where it would draw on the processor.
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
+    ShownPicture _shown;
+    std::optional<SmoothScaler> _scaler;  ///< For the window's own pixels, when there is no renderer.
+    bool _hasBars = false;                ///< Whether the window's own pixels are black around the picture.
 };
 
 }  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/sdl/ShownPicture.h"
+
+namespace platform {
+
+/// Scales a picture to another size, smoothly: each pixel weighs the four nearest of the source by 1/128ths,
+/// exactly as SDL's own linear stretch does, at a fraction of its cost. Rows can be scaled alone.
+class SmoothScaler {
+public:
+    SmoothScaler(int sourceWidth, int sourceHeight, int width, int height);
+
+    bool fits(int sourceWidth, int sourceHeight, int width, int height) const {
+        return sourceWidth == _sourceWidth && sourceHeight == _sourceHeight && width == _width &&
+               height == static_cast<int>(_rows.size());
+    }
+    /// The target rows that show some of the source rows `rows`.
+    RowSpan targetRows(RowSpan rows) const;
+    /// Writes the target rows `rows` from `source`; the target's row 0 is at `target`, rows `pitch` pixels
+    /// apart.
+    void scale(const Bitmap& source, RowSpan rows, Pixel* target, int pitch);
+
+private:
+    /// Two neighbours, and the weight of the second in 1/128ths.
+    struct Tap {
+        int first;
+        int second;
+        std::int16_t weight;
+    };
+
+    /// The source row, scaled across but not yet rounded: 128 times each channel.
+    void scaleAcross(std::span<const Pixel> row, std::int16_t* across);
+
+    int _sourceWidth;
+    int _sourceHeight;
+    int _width;
+    std::vector<int> _columns;  ///< The left neighbour of each.
+    std::vector<Tap> _rows;
+    /// A source row scaled across, four channels a pixel.
+    struct Across {
+        int row = -1;
+        std::vector<std::int16_t> channels;
+    };
+
+    std::vector<std::int16_t> _weights;  ///< For each column: its two neighbours' weights, four times.
+    std::vector<std::int16_t> _wide;     ///< The source row in 16 bits a channel, and a pixel of 0 after it.
+    std::array<Across, 2> _across;
+};
+
+}  // namespace platform
