@@ -163,9 +163,17 @@ TEST_F(Sounds, FadeOutIntoAPauseAndInAgain) {
     EXPECT_EQ(channel().transform.volume, 1);
 }
 
-TEST_F(Sounds, AMissingOneWarnsAndIsSilent) {
-    EXPECT_NE(sounds.play("bang"), nullptr);
-    EXPECT_THAT(ZelG::debugger->console->text(), testing::HasSubstr("WARNING: Missing sound \"bang\"."));
+TEST_F(Sounds, AMissingOneWarnsOnceAndTakesNoSlot) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sounds.play("bang"), nullptr);
+    EXPECT_EQ(sounds.recycle("bang"), nullptr);
+    EXPECT_EQ(sounds.play("crash"), nullptr);
+    const std::string log = ZelG::debugger->console->text();
+    for (const std::string name : {"bang", "crash"}) {
+        const std::string warning = "WARNING: Missing sound \"" + name + "\".";
+        EXPECT_EQ(log.find(warning), log.rfind(warning)) << name;
+        EXPECT_THAT(log, testing::HasSubstr(warning));
+    }
+    EXPECT_EQ(sounds.numSounds(), 0);
     EXPECT_TRUE(machine.audio().channels().empty());
 }
 
