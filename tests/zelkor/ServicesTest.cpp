@@ -163,6 +163,25 @@ TEST_F(Sounds, FadeOutIntoAPauseAndInAgain) {
     EXPECT_EQ(channel().transform.volume, 1);
 }
 
+TEST_F(Sounds, AReusedOneCarriesNothingOfItsLastUse) {
+    ZelG::fixedElapsed = true;
+    ZelG::maxElapsed = 0.25;
+    sounds.addListener(source);
+    const auto sound = sounds.play("tone", 1, source);
+    sound->fadeOut(1);
+    machine.runFrames();
+    sounds.pause();
+    sounds.stop("tone");
+
+    EXPECT_EQ(sounds.play("tone", 1, source), sound);
+    EXPECT_EQ(channel().startMs, 0);
+    machine.runFrames(4);
+    EXPECT_TRUE(channel().isPlaying());
+    EXPECT_EQ(channel().transform.volume, 1);
+    sounds.pause();
+    EXPECT_FALSE(channel().isPlaying());
+}
+
 TEST_F(Sounds, AMissingOneWarnsOnceAndTakesNoSlot) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(sounds.play("bang"), nullptr);
     EXPECT_EQ(sounds.recycle("bang"), nullptr);
