@@ -17,9 +17,6 @@ namespace {
 constexpr PurseCounter::Look XP_COUNT{"UpgXpCount_mc", {506, 33}, 30, {12, -19}, 54};
 constexpr PurseCounter::Look COIN_COUNT{"UpgCoinCount_mc", {640, 33}, 23, {11, -15}, 94};
 
-/// A `z` nearer to the player than the 0 of all else.
-constexpr int FOREMOST = -1;
-
 struct TabButton {
     const char* openKey;
     const char* closedKey;
@@ -31,6 +28,16 @@ constexpr TabButton TAB_BUTTONS[] = {
     {"UpgGunsBtn_mc", "UpgGunsBtnClosed_mc", {391, 92}},
     {"UpgHatsBtn_mc", "UpgHatsBtnClosed_mc", {510, 92}},
     {"UpgQuestsBtn_mc", "UpgQuestsBtnClosed_mc", {629, 92}},
+};
+
+/// What lies over the camp's screen, each over those that came before it: the slots of those that have left
+/// are cut out after each walk, so that the next to come is added last.
+class OverlayLayer : public ZelEntity {
+public:
+    void update() override {
+        ZelEntity::update();
+        children.cutEmpty();
+    }
 };
 
 void save() {
@@ -45,7 +52,7 @@ UpgradeState::UpgradeState() : _quartermaster(*Main::getInstance()) {}
 void UpgradeState::create() {
     Screen::create();
     addGraphics();
-    if (_quartermaster.record().completeDays >= DAY_COUNT) spawn<ComicsMenu>();
+    if (_quartermaster.record().completeDays >= DAY_COUNT) _overlays->spawn<ComicsMenu>();
     save();
 }
 
@@ -64,7 +71,8 @@ void UpgradeState::addGraphics() {
     updateNewQuestTip();
 
     _logos.hangPortalLogo({370, 32});
-    _changeLevel = spawn<Curtain>();
+    _overlays = spawn<OverlayLayer>();
+    _changeLevel = _overlays->spawn<Curtain>();
 }
 
 void UpgradeState::addCounters() {
@@ -106,9 +114,6 @@ void UpgradeState::updateNewQuestTip() {
 void UpgradeState::update() {
     updateCurtain();
     Screen::update();
-    // This moves the slots that banners and pop-ups have left to the end, so that the next to come lies over
-    // those still here and over the comic. It also keeps a closing curtain over them all.
-    defGroup->sort("z", ZelEntity::DESCENDING);
 }
 
 void UpgradeState::updateCurtain() {
@@ -133,7 +138,7 @@ void UpgradeState::menubtnClick(ZelButton&) {
 }
 
 void UpgradeState::beginLeaving() {
+    // Over the overlays, and over any that comes while it closes.
     _changeLevel->beginClosing(*defGroup);
-    _changeLevel->z = FOREMOST;
     sounds::PlaySnd("click");
 }

@@ -13,7 +13,13 @@ public:
     /// Adds the camera; build the rest after it, so that buttons take this camera and not the last screen's.
     void create() override;
     void destroy() override;
+
+    /// Where pop-ups go, each over those already there: the root, unless the screen keeps a layer for them.
+    virtual ZelEntity& overlays() { return *defGroup; }
 };
+
+/// The running screen's `overlays`, or the running state's root.
+ZelEntity& screenOverlays();
 
 /// A button as the game has them: it leaves the system's pointer as it is.
 class GameButton : public ZelButton {
