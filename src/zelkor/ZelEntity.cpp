@@ -78,7 +78,15 @@ void ZelEntity::drawChildren(ZelCamera& camera) {
     });
 }
 
+void ZelEntity::refuseAncestor(const ZelEntity& child) const {
+    for (const ZelEntity* above = this; above; above = above->parent) {
+        if (above == &child)
+            throw std::invalid_argument("ZelEntity: An entity cannot be added under itself.");
+    }
+}
+
 void ZelEntity::adopt(const std::shared_ptr<ZelEntity>& child) {
+    refuseAncestor(*child);
     _isGroup = true;
     if (contains(*child)) return;
     if (child->parent) child->parent->remove(*child);
@@ -96,6 +104,7 @@ std::shared_ptr<ZelEntity> ZelEntity::remove(ZelEntity& child, bool splice) {
 
 std::shared_ptr<ZelEntity> ZelEntity::replace(ZelEntity& oldChild, std::shared_ptr<ZelEntity> newChild) {
     if (!contains(oldChild) || &oldChild == newChild.get()) return newChild;
+    refuseAncestor(*newChild);
     if (newChild->parent) newChild->parent->remove(*newChild);
 
     const int slot = children.indexOf(oldChild);

@@ -64,7 +64,7 @@ public:
 
     // Children
 
-    /// Into the first empty slot, taking it from its earlier parent.
+    /// Into the first empty slot, taking it from its earlier parent. Throws for this entity or one above it.
     template <std::derived_from<ZelEntity> T>
     std::shared_ptr<T> add(std::shared_ptr<T> child) {
         adopt(child);
@@ -78,6 +78,7 @@ public:
     /// Empties its slot, or with `splice` cuts the slot out. The child is neither killed nor destroyed.
     std::shared_ptr<ZelEntity> remove(ZelEntity& child, bool splice = false);
     bool contains(const ZelEntity& child) const { return child.parent == this; }
+    /// The new child takes the old one's slot; throws, as `add` does, for this entity or one above it.
     std::shared_ptr<ZelEntity> replace(ZelEntity& oldChild, std::shared_ptr<ZelEntity> newChild);
     void swap(const ZelEntity& a, const ZelEntity& b);
     void removeAll(bool destroy = true);
@@ -208,6 +209,8 @@ private:
             [&](const ZelEntity& child) { return isA<T>(child) && test(static_cast<const T&>(child)); }));
     }
 
+    /// Throws when the child would become its own ancestor.
+    void refuseAncestor(const ZelEntity& child) const;
     void adopt(const std::shared_ptr<ZelEntity>& child);
     void locateChild(ZelEntity& child) const { child.locate(globalX, globalY, globalAngle); }
     void setScrollFactor(double ZelPoint::*axis, double factor);

@@ -176,7 +176,8 @@ void ZelKeyboard::addKey(const std::string& name, int code, bool ZelKeyFlags::*h
 }
 
 ZelKeyboard::Key* ZelKeyboard::keyWithCode(int code) {
-    return code >= 0 && code < std::ssize(_map) && !_map[code].name.empty() ? &_map[code] : nullptr;
+    // The window reports a key that it cannot map as 0.
+    return code > 0 && code < std::ssize(_map) && !_map[code].name.empty() ? &_map[code] : nullptr;
 }
 
 const ZelKeyboard::Key* ZelKeyboard::keyNamed(std::string_view name) const {

@@ -46,6 +46,7 @@ public:
     void unregisterFunction(std::string_view name) { _functions.remove(name); }
     void unregisterFunction(const ZelListener& function);
 
+    /// Key codes without a key, 0 included, are ignored.
     void onKeyDown(const platform::KeyEvent& event);
     void onKeyUp(const platform::KeyEvent& event);
 

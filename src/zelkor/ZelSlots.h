@@ -42,6 +42,8 @@ public:
     }
 
     void clear() { std::vector<Pointer>().swap(_slots); }
+    /// Cuts out the empty slots; the items keep their order. Not in the middle of a walk.
+    void cutEmpty() { std::erase(_slots, Pointer{}); }
 
     /// Goes by index and holds the item that it visits, so `visit` may change the list in any way.
     template <class Visit>

@@ -19,6 +19,11 @@ void ZelSound::kill() {
     stop();
     _source.reset();
     listeners = nullptr;
+    // What is left of this use would otherwise shape the next, which reuses the sound.
+    _paused = false;
+    _pausePosition = 0;
+    _fadeOut = _fadeIn = {};
+    _pauseOnFadeOut = false;
     ZelBasic::kill();
 }
 

@@ -23,6 +23,7 @@ public:
     ZelSignal eventComplete;
 
     void destroy() override;
+    /// Ends this use, fades and pause included, so that the manager may give the sound the next one.
     void kill() override;
     void update() override { updateSound(); }
 

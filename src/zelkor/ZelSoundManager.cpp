@@ -48,6 +48,7 @@ std::shared_ptr<ZelSound> ZelSoundManager::play(std::string_view name, double so
                                                 int repeats) {
     if (name.empty() || mute || volume <= 0 || (onlyIfNotPlaying && isPlaying(name))) return nullptr;
     auto sound = recycle(name);
+    if (!sound) return nullptr;
     sound->revive();
     sound->play(std::move(source), 0, repeats, soundVolume);
     return sound;
@@ -75,8 +76,9 @@ std::shared_ptr<ZelSound> ZelSoundManager::getAvailable(std::string_view name) c
 }
 
 std::shared_ptr<ZelSound> ZelSoundManager::recycle(std::string_view name) {
-    const auto available = getAvailable(name);
-    return available ? available : add(std::make_shared<ZelSound>(std::string(name), load(name)));
+    if (const auto available = getAvailable(name)) return available;
+    auto data = load(name);
+    return data ? add(std::make_shared<ZelSound>(std::string(name), std::move(data))) : nullptr;
 }
 
 int ZelSoundManager::numDead() const {
@@ -100,6 +102,7 @@ void ZelSoundManager::destroy() {
     clear();
     _embedded.clear();
     _streams.clear();
+    _missing.clear();
 }
 
 void ZelSoundManager::tellExisting(void (ZelSound::*operation)()) {
@@ -108,10 +111,11 @@ void ZelSoundManager::tellExisting(void (ZelSound::*operation)()) {
     });
 }
 
-std::shared_ptr<platform::Sound> ZelSoundManager::load(std::string_view name) const {
+std::shared_ptr<platform::Sound> ZelSoundManager::load(std::string_view name) {
     platform::Audio& audio = platform::Platform::current().audio();
     if (const auto file = _embedded.get(name)) return audio.load(*file);
     if (const auto path = _streams.get(name)) return audio.stream(baseURL + *path);
-    ZelG::log("WARNING: Missing sound \"" + std::string(name) + "\".", "error");
+    if (_missing.emplace(name).second)
+        ZelG::log("WARNING: Missing sound \"" + std::string(name) + "\".", "error");
     return nullptr;
 }

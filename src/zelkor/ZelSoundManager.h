@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "zelkor/ZelSound.h"
 #include "zelkor/ZelStorage.h"
 
@@ -31,7 +33,7 @@ public:
     /// Null when it is not in the pool.
     std::shared_ptr<ZelSound> remove(ZelSound& sound, bool splice = false);
 
-    /// Null when nothing is started. A name that no catalogue has logs a warning and gives a silent sound.
+    /// Null when nothing is started, as for a name that no catalogue has: that logs a warning the first time.
     std::shared_ptr<ZelSound> play(std::string_view name, double soundVolume = 1,
                                    std::shared_ptr<ZelEntity> source = nullptr, bool onlyIfNotPlaying = false,
                                    int repeats = 1);
@@ -42,7 +44,7 @@ public:
 
     /// A finished sound of that name, or null.
     std::shared_ptr<ZelSound> getAvailable(std::string_view name) const;
-    /// A finished sound of that name, or else a new one in the pool.
+    /// A finished sound of that name, or else a new one in the pool; null for a name that no catalogue has.
     std::shared_ptr<ZelSound> recycle(std::string_view name);
 
     void pause() { tellExisting(&ZelSound::pause); }
@@ -56,13 +58,15 @@ public:
 
     /// Drops the listeners and destroys every sound.
     void clear();
-    /// Drops the catalogues too.
+    /// Drops the catalogues too, and forgets which missing names it has warned of.
     void destroy();
 
 private:
     void tellExisting(void (ZelSound::*operation)());
-    std::shared_ptr<platform::Sound> load(std::string_view name) const;
+    /// Null, with a warning the first time, for a name that no catalogue has.
+    std::shared_ptr<platform::Sound> load(std::string_view name);
 
     ZelStorage<std::optional<platform::Resource>> _embedded;
     ZelStorage<std::optional<std::string>> _streams;
+    std::set<std::string, std::less<>> _missing;  ///< Names that it has warned of.
 };

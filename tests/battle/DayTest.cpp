@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleTest.h"
+#include "com/battle/DayReader.h"
 #include "com/battle/DayTable.h"
 #include "com/battle/enemies/Boss1.h"
 #include "com/battle/enemies/zombies.h"
@@ -53,6 +54,22 @@ TEST(DayTableTest, EachTargetIsTheDaysZombiesAndBosses) {
         const bool pauses = std::ranges::count(std::array{19, 30, 44, 60, 72, 87, 102}, i + 1);
         const WaveEntry expected{static_cast<Edge>(i / 8 % 4 + 1), i % 8 + 1, 1, pauses ? 100.0 : 10.0};
         EXPECT_EQ(parade.at(i), expected) << "entry " << i;
+    }
+}
+
+TEST(DayTableTest, ItsNotationIsReadWhileTheProgramIsBuiltAndAMistakeIsRefused) {
+    constexpr FixedDayPlan plan = readDay(9, "5: [T1 R2] x2 B7-8; 0: L8");
+    static_assert(plan.size == 7 && plan.target == 9);
+    const std::vector<WaveEntry> entries(plan.entries.begin(), plan.entries.begin() + plan.size);
+    EXPECT_THAT(entries, ElementsAre(WaveEntry{Edge::TOP, 1, 1, 5}, WaveEntry{Edge::RIGHT, 2, 1, 5},
+                                     WaveEntry{Edge::TOP, 1, 1, 5}, WaveEntry{Edge::RIGHT, 2, 1, 5},
+                                     WaveEntry{Edge::BOTTOM, 7, 1, 5}, WaveEntry{Edge::BOTTOM, 8, 1, 5},
+                                     WaveEntry{Edge::LEFT, 8, 1, 0}));
+
+    for (const char* wrong :
+         {"120: X1", "120: t1", "120: T9", "120: T0", "120: T3-1", "120: T", "12O: T1", "-5: T1", "120 T1",
+          "120: T1 x", "120: T1 x0", "120: [T1 R1", "120: T1;", "120: T1]"}) {
+        EXPECT_THROW(readDay(1, wrong), std::invalid_argument) << wrong;
     }
 }
 

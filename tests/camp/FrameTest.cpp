@@ -1,4 +1,5 @@
 #include "camp/Camp.h"
+#include "com/shell/Screen.h"
 #include "zelkor/ZelG.h"
 #include "zelkor/ZelState.h"
 
@@ -79,6 +80,10 @@ TEST(Camp, WhatComesLaterLiesOnTopAndTheClosingCurtainOverAll) {
     camp.claim(1);
     camp.claim(2);
     EXPECT_THAT(overlays(), ElementsAre("Comics1_mc", "UpgNewItem_mc"));
+    // In a layer of their own, the last of the screen, whose slots the opening curtain has left.
+    const ZelEntity& root = *ZelG::state()->defGroup;
+    EXPECT_EQ(root.children[root.numChildren() - 1].get(), &screenOverlays());
+    EXPECT_EQ(screenOverlays().numChildren(), 2);
     camp.click("UpgStart_btn");
     camp.claim(3);
     EXPECT_THAT(overlays(), ElementsAre("Comics1_mc", "UpgNewItem_mc", "Quest4Anim_mc", "ChangeLevel_mc"));

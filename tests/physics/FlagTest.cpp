@@ -30,10 +30,23 @@ TEST_F(FlagTest, NamesTakeTheBitsInTheOrderOfTheirFirstUse) {
     EXPECT_EQ(registry.getFlagName(8), "new");
 }
 
-TEST_F(FlagTest, TheRegistryFillsUp) {
-    for (unsigned i = 0; i < 64; ++i) EXPECT_EQ(registry.getFlag(std::to_string(i)), i < 32 ? 1U << i : 0);
-    EXPECT_EQ(ZelBox2DFlag("31").flagName(), "31");
+TEST_F(FlagTest, TheRegistryWarnsOfEachNameThatTheEngineCannotFilterByAndFillsUp) {
+    const auto warning = [](unsigned name) {
+        return "Warning: In ZelBox2DFlagManager the flag \"" + std::to_string(name) +
+               "\" is beyond the 16 that the engine filters by, so its bodies collide with nothing.";
+    };
+    for (unsigned i = 0; i < 16; ++i) EXPECT_EQ(registry.getFlag(std::to_string(i)), 1U << i);
     EXPECT_THAT(log(), testing::Not(testing::HasSubstr("Warning")));
+
+    for (unsigned i = 16; i < 64; ++i) EXPECT_EQ(registry.getFlag(std::to_string(i)), i < 32 ? 1U << i : 0);
+    EXPECT_EQ(ZelBox2DFlag("31").flagName(), "31");
+    const std::string warnings = log();
+    for (const unsigned name : {16U, 31U, 32U, 63U}) {
+        EXPECT_THAT(warnings, testing::HasSubstr(warning(name)));
+        EXPECT_EQ(warnings.find(warning(name)), warnings.rfind(warning(name)));
+    }
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr(warning(15))));
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("only 64")));
 
     EXPECT_EQ(registry.getFlag("one more"), 0U);
     EXPECT_EQ(registry.numFlags(), 64U);

@@ -85,7 +85,16 @@ TEST_F(WorldTest, AFreedActorTakesItsBodyAndASecondCreateReplacesIt) {
     EXPECT_EQ(numBodies(), 1);
 }
 
+template <class Handle>
+concept CanOwn = requires(const Handle& handle) {
+    handle.lock();
+}
+|| std::is_convertible_v<Handle, std::weak_ptr<ZelBox2DManager>>;
+
 TEST_F(WorldTest, ActorsShapesAndJointsOutliveAManagerThatIsFreedWithWorkQueued) {
+    const ZelBox2DUnowned<ZelBox2DManager> watched = world->watch();
+    static_assert(std::is_same_v<decltype(watched.get()), ZelBox2DManager*> && !CanOwn<decltype(watched)>,
+                  "a plain pointer, which cannot be turned into an owner");
     const auto a = state().add(crate(0, 0)), b = crate(10, 0), c = crate(0, 10);
     a->eventBeginContact.add([&](ZelBox2DBody&, ZelBox2DContact&) { b->kill(), c->kill(); });
     const ZelBox2DBasicJoint joint;
@@ -96,6 +105,7 @@ TEST_F(WorldTest, ActorsShapesAndJointsOutliveAManagerThatIsFreedWithWorkQueued)
 
     world.reset();
     EXPECT_EQ(ZelG::plugins->numWorks(), 0);
+    EXPECT_EQ(watched.get(), nullptr);
     EXPECT_EQ(a->manager(), nullptr);
     EXPECT_EQ(joint.manager(), nullptr);
     shape->setWidth(5);

@@ -171,4 +171,18 @@ TEST_F(Save, ACookieKeepsItsEntriesBetweenRuns) {
     EXPECT_FALSE(Cookie().isExist());
 }
 
+TEST(Numbered, ANumberOutsideItsRangeStopsTheCheckedBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only a build with assertions checks the numbers";
+#else
+    Numbered<int, GUN_COUNT> power{};
+    volatile int number = 0;
+    EXPECT_DEATH(power[number], "a Numbered element counts from 1 to its COUNT");
+    number = GUN_COUNT + 1;
+    EXPECT_DEATH(std::as_const(power)[number], "a Numbered element counts from 1 to its COUNT");
+    power[GUN_COUNT] = 1;
+    EXPECT_EQ(power.items.back(), 1);
+#endif
+}
+
 }  // namespace

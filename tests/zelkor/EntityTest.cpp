@@ -67,6 +67,18 @@ TEST_F(Entities, SlotsAreEmptiedRefilledCutAndSorted) {
     EXPECT_THAT(tags(), ElementsAre(5, 6, 0, 0));
 }
 
+TEST_F(Entities, NoneCanBePutUnderItself) {
+    const auto child = addTagged(1), grandchild = child->spawn<ZelEntity>();
+    const auto refused = testing::ThrowsMessage<std::invalid_argument>(
+        testing::StrEq("ZelEntity: An entity cannot be added under itself."));
+    EXPECT_THAT([&] { grandchild->add(group); }, refused);
+    EXPECT_THAT([&] { grandchild->add(grandchild); }, refused);
+    EXPECT_THAT([&] { child->replace(*grandchild, group); }, refused);
+    EXPECT_EQ(group->parent, state().defGroup.get());
+    EXPECT_EQ(grandchild->parent, child.get());
+    machine.runFrames();
+}
+
 TEST_F(Entities, MayDestroyThemselvesTheirNeighboursAndTheirParentMidWalk) {
     std::string updated;
     const auto note = [&](char name) { return [&updated, name](Scripted&) { updated += name; }; };

@@ -210,6 +210,15 @@ TEST_F(Input, KeysAnswerToTheirNamesAndRunTheirFunctions) {
     EXPECT_FALSE(keys.ZERO);
 }
 
+TEST_F(Input, AKeyThatTheWindowCannotMapIsIgnored) {
+    int calls = 0;
+    keys.registerFunction(std::string(1, '\0'), [&] { ++calls; });
+    machine.keyDown({.keyCode = 0});
+    machine.runFrames();
+    EXPECT_FALSE(keys.isPressedAny() || keys.isPressed(std::string(1, '\0')));
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Input, TheContextMenuRunsEnabledItems) {
     int chosen = 0;
     mouse.addMenuItem("About", [&] { chosen += 100; });

@@ -164,9 +164,36 @@ TEST_F(Sounds, FadeOutIntoAPauseAndInAgain) {
     EXPECT_EQ(channel().transform.volume, 1);
 }
 
-TEST_F(Sounds, AMissingOneWarnsAndIsSilent) {
-    EXPECT_NE(sounds.play("bang"), nullptr);
-    EXPECT_THAT(ZelG::debugger->console->text(), testing::HasSubstr("WARNING: Missing sound \"bang\"."));
+TEST_F(Sounds, AReusedOneCarriesNothingOfItsLastUse) {
+    ZelG::fixedElapsed = true;
+    ZelG::maxElapsed = 0.25;
+    sounds.addListener(source);
+    const auto sound = sounds.play("tone", 1, source);
+    sound->fadeOut(1);
+    machine.runFrames();
+    sounds.pause();
+    sounds.stop("tone");
+
+    EXPECT_EQ(sounds.play("tone", 1, source), sound);
+    EXPECT_EQ(channel().startMs, 0);
+    machine.runFrames(4);
+    EXPECT_TRUE(channel().isPlaying());
+    EXPECT_EQ(channel().transform.volume, 1);
+    sounds.pause();
+    EXPECT_FALSE(channel().isPlaying());
+}
+
+TEST_F(Sounds, AMissingOneWarnsOnceAndTakesNoSlot) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sounds.play("bang"), nullptr);
+    EXPECT_EQ(sounds.recycle("bang"), nullptr);
+    EXPECT_EQ(sounds.play("crash"), nullptr);
+    const std::string log = ZelG::debugger->console->text();
+    for (const std::string name : {"bang", "crash"}) {
+        const std::string warning = "WARNING: Missing sound \"" + name + "\".";
+        EXPECT_EQ(log.find(warning), log.rfind(warning)) << name;
+        EXPECT_THAT(log, testing::HasSubstr(warning));
+    }
+    EXPECT_EQ(sounds.numSounds(), 0);
     EXPECT_TRUE(machine.audio().channels().empty());
 }
 

@@ -1,16 +1,10 @@
 #include "com/battle/DayTable.h"
 
-#include <sstream>
+#include "com/battle/DayReader.h"
 
 namespace {
 
-/// A day's zombies are written in their order of entry:
-///
-///     T1         one of kind 1 from the Top; or from the Right, the Bottom or the Left
-///     T1-3       T1 T2 T3
-///     T1 x3      T1 T1 T1
-///     [T1 B2] x2 T1 B2 T1 B2
-///     120:       the delay after each of the zombies that follow, up to the next semicolon
+/// A day's zombies, in the notation of `readDay`.
 struct Day {
     int target;
     const char* zombies;
@@ -56,47 +50,17 @@ constexpr Numbered<Day, DAY_COUNT> DAYS{{{
 }}};
 // clang-format on
 
-constexpr std::string_view EDGE_LETTERS = "TRBL";
-
-int readNumber(std::istream& text) {
-    int number = 0;
-    text >> number;
-    return number;
-}
-
-/// "T1", "T1-3" or "[T1 B2]".
-std::vector<WaveEntry> readRun(std::istream& text, double delay) {
-    std::vector<WaveEntry> run;
-    const bool isBracketed = text.peek() == '[';
-    if (isBracketed) text.ignore();
-    do {
-        const auto edge = static_cast<Edge>(EDGE_LETTERS.find(static_cast<char>(text.get())) + 1);
-        const int first = readNumber(text);
-        const int last = text.peek() == '-' ? readNumber(text.ignore()) : first;
-        for (int kind = first; kind <= last; ++kind) run.push_back({edge, kind, 1, delay});
-    } while (isBracketed && text.get() == ' ');
-    return run;
-}
-
-/// "120: T1 [R1 B1] x2".
-void readGroup(std::istringstream text, std::vector<WaveEntry>& entries) {
-    const double delay = readNumber(text);
-    text.ignore();
-    while ((text >> std::ws).good()) {
-        const std::vector<WaveEntry> run = readRun(text, delay);
-        const int times = (text >> std::ws).peek() == 'x' ? readNumber(text.ignore()) : 1;
-        for (int i = 0; i < times; ++i) entries.insert(entries.end(), run.begin(), run.end());
-    }
-}
+/// Read while the program is built, so that a mistake in the table stops the build.
+constexpr Numbered<FixedDayPlan, DAY_COUNT> PLANS = [] {
+    Numbered<FixedDayPlan, DAY_COUNT> plans;
+    for (int day = 1; day <= DAY_COUNT; ++day) plans[day] = readDay(DAYS[day].target, DAYS[day].zombies);
+    return plans;
+}();
 
 }  // namespace
 
 std::optional<DayPlan> planOfDay(int day) {
     if (day < 1 || day > DAY_COUNT) return std::nullopt;
-
-    DayPlan plan{DAYS[day].target, {}};
-    std::istringstream text(DAYS[day].zombies);
-    for (std::string group; std::getline(text, group, ';');)
-        readGroup(std::istringstream(group), plan.entries);
-    return plan;
+    const FixedDayPlan& plan = PLANS[day];
+    return DayPlan{plan.target, {plan.entries.begin(), plan.entries.begin() + plan.size}};
 }

@@ -4,6 +4,8 @@
 
 #include "com/battle/BattleObject.h"
 
+inline constexpr int ZOMBIE_KINDS = 8;  ///< Zombie1 to Zombie8.
+
 struct WaveEntry {
     Edge ny;
     int kind;        ///< Of zombie, 1 to 8.

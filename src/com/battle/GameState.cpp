@@ -39,7 +39,6 @@ constexpr int FRAMES_BEFORE_VICTORY = 250;
 constexpr int TUTORIAL_DAY = 1;
 constexpr double XP_GROWTH = 1.18;
 constexpr int FIRST_LEVEL_WORTH_TWO_POINTS = 15;
-constexpr int ZOMBIE_KINDS = 8;
 
 template <class Kind>
 void bringIn(GameState& game, Edge edge) {

@@ -4,9 +4,8 @@
 #include "com/progress/Hats.h"
 #include "com/progress/Rewards.h"
 #include "com/shell/QuestManager.h"
+#include "com/shell/Screen.h"
 #include "lib/sounds.h"
-#include "zelkor/ZelG.h"
-#include "zelkor/ZelState.h"
 
 bool Quartermaster::sell(Ware ware) {
     sounds::PlaySnd("click");
@@ -53,7 +52,7 @@ void Quartermaster::checkCollection(Ware newest) {
 void Quartermaster::updateProgress() {
     for (const Gift& gift : GIFTS) {
         if (!takeGift(_record, gift)) continue;
-        ZelG::state()->spawn<NewItemManager>(gift.type);
+        screenOverlays().spawn<NewItemManager>(gift.type);
         sounds::PlaySnd("chest");
         checkCollection(gift.ware);
     }

@@ -17,9 +17,6 @@ namespace {
 constexpr PurseCounter::Look XP_COUNT{"UpgXpCount_mc", {506, 33}, 30, {12, -19}, 54};
 constexpr PurseCounter::Look COIN_COUNT{"UpgCoinCount_mc", {640, 33}, 23, {11, -15}, 94};
 
-/// A `z` nearer to the player than the 0 of all else.
-constexpr int FOREMOST = -1;
-
 struct TabButton {
     const char* openKey;
     const char* closedKey;
@@ -33,6 +30,16 @@ constexpr TabButton TAB_BUTTONS[] = {
     {"UpgQuestsBtn_mc", "UpgQuestsBtnClosed_mc", {629, 92}},
 };
 
+/// What lies over the camp's screen, each over those that came before it: the slots of those that have left
+/// are cut out after each walk, so that the next to come is added last.
+class OverlayLayer : public ZelEntity {
+public:
+    void update() override {
+        ZelEntity::update();
+        children.cutEmpty();
+    }
+};
+
 }  // namespace
 
 UpgradeState::UpgradeState() : _quartermaster(*Main::getInstance()) {}
@@ -40,7 +47,7 @@ UpgradeState::UpgradeState() : _quartermaster(*Main::getInstance()) {}
 void UpgradeState::create() {
     Screen::create();
     addGraphics();
-    if (_quartermaster.record().completeDays >= DAY_COUNT) spawn<ComicsMenu>();
+    if (_quartermaster.record().completeDays >= DAY_COUNT) _overlays->spawn<ComicsMenu>();
     Main::getInstance()->saveLoaded();
 }
 
@@ -59,7 +66,8 @@ void UpgradeState::addGraphics() {
     updateNewQuestTip();
 
     _logos.hangPortalLogo({370, 32});
-    _changeLevel = spawn<Curtain>();
+    _overlays = spawn<OverlayLayer>();
+    _changeLevel = _overlays->spawn<Curtain>();
 }
 
 void UpgradeState::addCounters() {
@@ -103,9 +111,6 @@ void UpgradeState::update() {
     // still make would land in the next screen.
     if (updateCurtain()) return;
     Screen::update();
-    // This moves the slots that banners and pop-ups have left to the end, so that the next to come lies over
-    // those still here and over the comic. It also keeps a closing curtain over them all.
-    defGroup->sort("z", ZelEntity::DESCENDING);
 }
 
 bool UpgradeState::updateCurtain() {
@@ -134,7 +139,7 @@ void UpgradeState::menubtnClick(ZelButton&) {
 }
 
 void UpgradeState::beginLeaving() {
+    // Over the overlays, and over any that comes while it closes.
     _changeLevel->beginClosing(*defGroup);
-    _changeLevel->z = FOREMOST;
     sounds::PlaySnd("click");
 }

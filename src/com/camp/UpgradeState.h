@@ -13,6 +13,8 @@ public:
 
     void create() override;
     void update() override;
+    /// The pop-ups, over the opening curtain and the comic, and under the closing curtain.
+    ZelEntity& overlays() override { return *_overlays; }
 
 private:
     struct Tab {
@@ -35,6 +37,7 @@ private:
     Quartermaster _quartermaster;
     std::array<Tab, 4> _tabs;
     std::shared_ptr<ZelActor> _newquesttip;
+    std::shared_ptr<ZelEntity> _overlays;
     std::shared_ptr<Curtain> _changeLevel;
     Logos _logos;
     bool _isMenuBack = false;

@@ -1,6 +1,7 @@
 #include "com/shell/QuestManager.h"
 
 #include "com/shell/Main.h"
+#include "com/shell/Screen.h"
 #include "lib/sounds.h"
 #include "zelkor/ZelG.h"
 #include "zelkor/ZelState.h"
@@ -17,7 +18,7 @@ std::shared_ptr<QuestManager> QuestManager::raise(int questType) {
     if (main.quest[questType] || !isQuestMet(main, questType)) return nullptr;
 
     main.quest[questType] = true;
-    auto banner = ZelG::state()->spawn<QuestManager>(questType);
+    auto banner = screenOverlays().spawn<QuestManager>(questType);
     const Quest& quest = QUESTS[questType];
     if (main.vni->vantu) main.vni->vantu->achievementsSave(quest.achievement, quest.key);
     return banner;

@@ -7,7 +7,7 @@
 class QuestManager : public ZelActor {
 public:
     /// Call it where the quest's counter has changed or its boss has died. If that completes the quest, it
-    /// sets the flag, puts the banner into the running state, reports the achievement and gives the banner;
+    /// sets the flag, puts the banner over the running screen, reports the achievement and gives the banner;
     /// else null.
     static std::shared_ptr<QuestManager> raise(int questType);
 

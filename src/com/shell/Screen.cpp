@@ -10,3 +10,9 @@ void Screen::create() {
 void Screen::destroy() {
     ZelG::camera->destroy();
 }
+
+ZelEntity& screenOverlays() {
+    ZelState& state = *ZelG::state();
+    auto* screen = dynamic_cast<Screen*>(&state);
+    return screen ? screen->overlays() : *state.defGroup;
+}

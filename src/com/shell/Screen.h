@@ -15,7 +15,12 @@ public:
     void destroy() override;
     /// Puts into the record what the screen keeps apart from it until it is left, as its own way out would.
     virtual void keepProgress() {}
+    /// Where pop-ups go, each over those already there: the root, unless the screen keeps a layer for them.
+    virtual ZelEntity& overlays() { return *defGroup; }
 };
+
+/// The running screen's `overlays`, or the running state's root.
+ZelEntity& screenOverlays();
 
 /// A button as the game has them: it leaves the system's pointer as it is.
 class GameButton : public ZelButton {

@@ -18,7 +18,8 @@ struct PointerEvent {
 };
 
 struct KeyEvent {
-    /// The mobile Back key; every other code is a virtual-key code below 256.
+    /// The mobile Back key; every other code is a virtual-key code below 256, or 0 for a key that the window
+    /// cannot map.
     static constexpr int BACK = 0x01000016;
 
     int keyCode = 0;

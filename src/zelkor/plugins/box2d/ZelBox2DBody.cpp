@@ -93,7 +93,7 @@ void ZelBox2DBody::explode(ZelBox2DBody& source, ZelPoint impulse, ZelPoint poin
 void ZelBox2DBody::changeBody(std::function<void(b2Body&)> change) {
     if (!_body) return;
     manager()->whenIdle([watched = watch(), change = std::move(change)] {
-        ZelBox2DBody* actor = watched.lock().get();
+        ZelBox2DBody* actor = watched.get();
         if (!actor || !actor->_body) return;
         const auto held = actor->hold();
         change(*actor->_body);

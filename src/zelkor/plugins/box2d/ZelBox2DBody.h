@@ -53,7 +53,7 @@ public:
 
     /// Both are null while there is none.
     b2Body* box2dBody() const { return _body; }
-    ZelBox2DManager* manager() const { return _manager.lock().get(); }
+    ZelBox2DManager* manager() const { return _manager.get(); }
 
     // What the world reports; each dispatches its signal
 
@@ -131,8 +131,8 @@ private:
     friend class ZelBox2DBasicShape;
     friend class ZelBox2DManager;
 
-    /// Expires when the actor is killed, created anew or freed, which calls off what waited for its body.
-    std::weak_ptr<ZelBox2DBody> watch() { return _lifeline.watch(*this); }
+    /// Reads null once the actor is killed, created anew or freed, which calls off what waited for its body.
+    ZelBox2DUnowned<ZelBox2DBody> watch() { return _lifeline.watch(*this); }
     void bind(ZelBox2DManager& manager, b2Body* body);
     /// Lets go of the body at once, and has it removed.
     void abandonBody();
@@ -141,7 +141,7 @@ private:
     b2Vec2 pointOfAction(double px, double py) const;
 
     b2Body* _body = nullptr;
-    std::weak_ptr<ZelBox2DManager> _manager;
+    ZelBox2DUnowned<ZelBox2DManager> _manager;
     ZelBox2DLifeline<ZelBox2DBody> _lifeline;
 
     std::string _kind{STATIC};

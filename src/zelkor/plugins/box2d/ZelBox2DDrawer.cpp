@@ -87,7 +87,7 @@ void ZelBox2DDrawer::destroy() {
 
 void ZelBox2DDrawer::redraw() {
     _picture->clear();
-    const auto manager = _manager.lock();
+    const ZelBox2DManager* manager = _manager.get();
     b2World* world = manager ? manager->box2dWorld() : nullptr;
     if (!world) return;
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Shape.h"
+#include "zelkor/plugins/box2d/ZelBox2DLifeline.h"
 
 class ZelBox2DManager;
 class ZelCamera;
@@ -30,6 +31,6 @@ public:
 
 private:
     std::weak_ptr<ZelCamera> _camera;
-    std::weak_ptr<ZelBox2DManager> _manager;
+    ZelBox2DUnowned<ZelBox2DManager> _manager;
     std::shared_ptr<platform::Shape> _picture = spawnChild<platform::Shape>();
 };

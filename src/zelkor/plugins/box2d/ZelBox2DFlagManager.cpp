@@ -10,6 +10,7 @@
 namespace {
 
 constexpr unsigned MASK_WIDTH = 32;
+constexpr unsigned ENGINE_FILTER_WIDTH = 16;  ///< Bits of the engine's categories and masks.
 
 }  // namespace
 
@@ -59,6 +60,12 @@ void ZelBox2DFlagManager::registerFlag(unsigned index, std::string_view name) {
     }
     _names.emplace(index, name);
     if (index >= _numFlags) _numFlags = index + 1;
+    if (index >= ENGINE_FILTER_WIDTH) {
+        ZelG::log("Warning: In ZelBox2DFlagManager the flag \"" + std::string(name) + "\" is beyond the " +
+                      std::to_string(ENGINE_FILTER_WIDTH) +
+                      " that the engine filters by, so its bodies collide " + "with nothing.",
+                  "error");
+    }
 }
 
 bool ZelBox2DFlagManager::flagMatch(const ZelBox2DFlag& flag, std::string_view name) const {

@@ -9,7 +9,8 @@
 class ZelBox2DFlag;
 
 /// Gives each name of a collision category a bit, which it keeps as long as the process runs. The engine
-/// filters by the first 16 names; those after the 32nd are accepted but have no bit.
+/// filters by the first 16 names, and each later one is registered with a warning; those after the 32nd have
+/// no bit.
 class ZelBox2DFlagManager {
 public:
     static constexpr unsigned MAX_FLAGS = 64;
@@ -27,7 +28,7 @@ public:
     /// The name's bit, which a new name is given now; 0 and a warning once the registry is full.
     std::uint32_t getFlag(std::string_view name);
     std::optional<std::string> getFlagName(std::uint32_t bit) const;
-    /// Gives the name the bit 1 << `index`; throws when either is taken.
+    /// Gives the name the bit 1 << `index`; throws when either is taken, and warns from the index 16 on.
     void registerFlag(unsigned index, std::string_view name);
     unsigned numFlags() const { return _numFlags; }
 

@@ -113,7 +113,7 @@ void ZelBox2DManager::queueAddition(const b2BodyDef& definition) {
     if (!owner) return _tasks.addInstantTask([this, definition] { addBody(definition); });
 
     _tasks.addInstantTask([this, definition, watched = owner->watch()] {
-        if (ZelBox2DBody* actor = watched.lock().get()) actor->bind(*this, addBody(definition));
+        if (ZelBox2DBody* actor = watched.get()) actor->bind(*this, addBody(definition));
     });
 }
 

@@ -66,8 +66,8 @@ public:
     void setEnableDebugDraw(bool on);
     ZelBox2DDrawer* debugDrawer() const { return _drawer.get(); }
 
-    /// Expires when the manager is freed.
-    std::weak_ptr<ZelBox2DManager> watch() { return _lifeline.watch(*this); }
+    /// Reads null once the manager is freed.
+    ZelBox2DUnowned<ZelBox2DManager> watch() { return _lifeline.watch(*this); }
 
     // Bodies; those added or removed during a step wait their turn, one a frame
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelkor/ZelActor.h"
+#include "zelkor/plugins/box2d/ZelBox2DLifeline.h"
 
 class b2Body;
 class ZelBox2DBody;
@@ -17,12 +18,12 @@ public:
     virtual void createOriginal(b2Body& /*bodyA*/, b2Body& /*bodyB*/) {}
 
     /// Null while there is none.
-    ZelBox2DManager* manager() const { return _manager.lock().get(); }
+    ZelBox2DManager* manager() const { return _manager.get(); }
 
 protected:
     b2Body *_bodyA = nullptr, *_bodyB = nullptr;
     ZelPoint _positionA, _positionB;  ///< The anchors.
 
 private:
-    std::weak_ptr<ZelBox2DManager> _manager;
+    ZelBox2DUnowned<ZelBox2DManager> _manager;
 };

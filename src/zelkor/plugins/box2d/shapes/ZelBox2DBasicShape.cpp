@@ -63,7 +63,7 @@ void ZelBox2DBasicShape::endChange() {
 }
 
 void ZelBox2DBasicShape::updateShapes() {
-    ZelBox2DBody* owner = _owner.lock().get();
+    ZelBox2DBody* owner = _owner.get();
     if (_allowRebuild && owner) owner->buildShapes();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zelkor/ZelMath.h"
+#include "zelkor/plugins/box2d/ZelBox2DLifeline.h"
 
 struct b2FixtureDef;
 struct b2Vec2;
@@ -74,6 +75,6 @@ private:
 
     Settings _settings;
     std::unique_ptr<Fixture> _fixture;  ///< Null once destroyed.
-    std::weak_ptr<ZelBox2DBody> _owner;
+    ZelBox2DUnowned<ZelBox2DBody> _owner;
     bool _allowRebuild = true;
 };
