@@ -54,6 +54,7 @@ find_window() {
     xwininfo -int -name "$1" 2>/dev/null | awk '/Window id:/ { id = $4 } /IsViewable/ { print id; shown = 1 } END { exit !shown }'
 }
 has_window() { find_window "$1" >/dev/null; }
+has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 not() { ! "$@"; }
 
 # launch <title> <command>...: starts the program, and waits for its window and gives it the focus.
