@@ -16,7 +16,7 @@ ZelAnimation animationOf(const std::string& clips, int indent = 0) {
 }
 
 PixelRect areaOf(const ZelAnimation& animation, int index = 0) {
-    const Bitmap& frame = *animation.frames.at(index);
+    const PackedBitmap& frame = *animation.frames.at(index);
     return {toInt(animation.offsetX.at(index)), toInt(animation.offsetY.at(index)), frame.width(),
             frame.height()};
 }

@@ -6,6 +6,10 @@ bool platform::wideBlend(const Bitmap&, int, int, bool, Bitmap&, const PixelRect
     return false;
 }
 
+bool platform::wideBlend(const PackedBitmap&, int, int, bool, Bitmap&, const PixelRect&, const DrawOptions&) {
+    return false;
+}
+
 #else
 
 #include <immintrin.h>
@@ -56,26 +60,52 @@ template <bool MIRRORED>
     _mm256_maskstore_epi32(place, inRow, laidOver(top, _mm256_maskload_epi32(place, inRow), fade));
 }
 
-template <bool MIRRORED>
-[[gnu::target("avx2")]] void blendRows(const Bitmap& source, int fromX, int fromY, Bitmap& target,
-                                       PixelRect area, unsigned fade) {
-    const Pixel* from = &source.row(fromY)[MIRRORED ? source.width() - fromX - area.width : fromX];
-    Pixel* to = &target.row(area.y)[area.x];
-    const std::ptrdiff_t fromStride = source.stride(), toStride = target.stride();
-    for (int line = 0; line < area.height; ++line) {
-        blendRow<MIRRORED>(from + line * fromStride, to + line * toStride, area.width, fade);
+/// A bitmap as one run a row, so that both kinds of source go through one loop.
+struct WholeRows {
+    const Bitmap& bitmap;
+
+    int width() const { return bitmap.width(); }
+    template <class Each>
+    void forRunsWithin(int y, int from, int to, Each each) const {
+        each(from, to, bitmap.row(y).data() + from);
     }
+};
+
+/// Blends the runs of each row that fall within the area. Mirrored, source column x lands where column
+/// width − 1 − x would.
+template <bool MIRRORED, class Source>
+[[gnu::target("avx2")]] void blendRows(const Source& source, int fromX, int fromY, Bitmap& target,
+                                       PixelRect area, unsigned fade) {
+    const int begin = MIRRORED ? source.width() - fromX - area.width : fromX;
+    const int end = begin + area.width;
+    for (int line = 0; line < area.height; ++line) {
+        Pixel* to = &target.row(area.y + line)[area.x];
+        source.forRunsWithin(fromY + line, begin, end, [&](int first, int last, const Pixel* from) [[gnu::target("avx2")]] {
+            blendRow<MIRRORED>(from, to + (MIRRORED ? end - last : first - begin), last - first, fade);
+        });
+    }
+}
+
+template <class Source>
+bool blendAll(const Source& source, int fromX, int fromY, bool mirrored, Bitmap& target, const PixelRect& area,
+              const DrawOptions& options) {
+    if (options.blend != BlendMode::NORMAL || !__builtin_cpu_supports("avx2")) return false;
+    if (!area.isEmpty())
+        (mirrored ? blendRows<true, Source> : blendRows<false, Source>)(source, fromX, fromY, target, area,
+                                                                        toByte(options.alpha));
+    return true;
 }
 
 }  // namespace
 
 bool wideBlend(const Bitmap& source, int fromX, int fromY, bool mirrored, Bitmap& target,
                const PixelRect& area, const DrawOptions& options) {
-    if (options.blend != BlendMode::NORMAL || !__builtin_cpu_supports("avx2")) return false;
-    if (!area.isEmpty())
-        (mirrored ? blendRows<true> : blendRows<false>)(source, fromX, fromY, target, area,
-                                                        toByte(options.alpha));
-    return true;
+    return blendAll(WholeRows{source}, fromX, fromY, mirrored, target, area, options);
+}
+
+bool wideBlend(const PackedBitmap& source, int fromX, int fromY, bool mirrored, Bitmap& target,
+               const PixelRect& area, const DrawOptions& options) {
+    return blendAll(source, fromX, fromY, mirrored, target, area, options);
 }
 
 }  // namespace platform
