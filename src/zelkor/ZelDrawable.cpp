@@ -1,13 +1,17 @@
 #include "zelkor/ZelDrawable.h"
 
+#include <type_traits>
+
 #include "zelkor/ZelCamera.h"
 #include "zelkor/utils/ZelColor.h"
 
-#include <type_traits>
-
 template <class Use>
 void ZelDrawable::withPicture(Use use) const {
-    std::visit([&](const auto& picture) { if (picture) use(*picture); }, _picture);
+    std::visit(
+        [&](const auto& picture) {
+            if (picture) use(*picture);
+        },
+        _picture);
 }
 
 void ZelDrawable::setTint(platform::Argb color) {
@@ -73,9 +77,9 @@ void ZelDrawable::tintCopy(const Picture& picture) {
     } else {
         _buffer->copy(picture, 0, 0);
     }
-    _buffer->colorTransform(picture.rect(), {ZelColor::extractRed(_color) * PER_LEVEL,
-                                             ZelColor::extractGreen(_color) * PER_LEVEL,
-                                             ZelColor::extractBlue(_color) * PER_LEVEL, 1});
+    _buffer->colorTransform(
+        picture.rect(), {ZelColor::extractRed(_color) * PER_LEVEL, ZelColor::extractGreen(_color) * PER_LEVEL,
+                         ZelColor::extractBlue(_color) * PER_LEVEL, 1});
 }
 
 void ZelDrawable::drawPicture(ZelCamera& camera) const {
@@ -91,7 +95,8 @@ void ZelDrawable::drawPicture(ZelCamera& camera) const {
     matrix.translate(corner.x, corner.y).scale(scaleX, scaleY);
     if (globalAngle != 0) matrix.rotate(ZelMath::toRadians(globalAngle));
     matrix.translate(place.x, place.y);
-    const platform::DrawOptions options{.alpha = _alpha, .blend = blend, .smoothing = smoothing, .snap = quickDraw};
+    const platform::DrawOptions options{
+        .alpha = _alpha, .blend = blend, .smoothing = smoothing, .snap = quickDraw};
     if (_buffer) return camera.buffer->draw(*_buffer, matrix, options);
     withPicture([&](const auto& picture) { camera.buffer->draw(picture, matrix, options); });
 }

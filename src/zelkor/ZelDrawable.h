@@ -41,7 +41,8 @@ private:
     template <class Picture>
     void tintCopy(const Picture& picture);
 
-    std::variant<std::shared_ptr<const platform::Bitmap>, std::shared_ptr<const platform::PackedBitmap>> _picture;
+    std::variant<std::shared_ptr<const platform::Bitmap>, std::shared_ptr<const platform::PackedBitmap>>
+        _picture;
     std::optional<platform::Bitmap> _buffer;  ///< The tinted copy, while there is a tint.
     double _alpha = 1;
     platform::Argb _color = NO_TINT;

@@ -125,6 +125,18 @@ TEST(ZelAnimation, DuplicatesShareOrCopyTheListedFrames) {
     EXPECT_TRUE(*copied->frames[0] == *original.frames[2]);
 }
 
+TEST(ZelAnimation, EqualPicturesShareOneFrameWhereverTheyAreMade) {
+    const ZelAnimation clip = animationOf("clip A frames=3\n  rect w={frame==2 ? 6 : 4} h=2");
+    ZelAnimation whole, again, mirrored;
+    whole.makeFromGraphic(twoColors);
+    again.makeFromGraphic(twoColors);
+    mirrored.makeFromGraphic(twoColors, {}, true);
+    EXPECT_EQ(clip.frames[2], clip.frames[0]);
+    EXPECT_NE(clip.frames[1], clip.frames[0]);
+    EXPECT_EQ(again.frames[0], whole.frames[0]);
+    EXPECT_NE(mirrored.frames[0], whole.frames[0]);
+}
+
 TEST(ZelAnimation, TheCacheDestroysWhatItRemovesButNotWhatItReplaces) {
     const auto cached = [](std::string name, std::string_view key) {
         auto animation = std::make_shared<ZelAnimation>(name);

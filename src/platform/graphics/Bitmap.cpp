@@ -94,7 +94,8 @@ std::optional<Transfer> onGrid(const PixelRect& source, const Matrix& matrix, co
                                const PixelRect& target) {
     if (!options.snap || !keepsPixelGrid(matrix)) return {};
     const Rect landing = matrix.apply(source.toRect());
-    return Transfer(source, source, options.clipped(target), nearestPixel(landing.x), nearestPixel(landing.y));
+    return Transfer(source, source, options.clipped(target), nearestPixel(landing.x),
+                    nearestPixel(landing.y));
 }
 
 bool areOpaque(std::span<const Pixel> pixels) {
@@ -233,7 +234,8 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions&
                              [&](int x, int y, std::span<Pixel> out) { sampler.readRow(x, y, out); });
     }
 
-    if (wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, transfer->to, options)) return;
+    if (wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, transfer->to, options))
+        return;
     if (matrix.a > 0) {
         return composite(source._pixels->image.get(), transfer->fromX, transfer->fromY, target, transfer->to,
                          options);

@@ -43,7 +43,8 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _heig
     _runs.reserve(runCount);
     _pixels.reserve(pixelCount);
     for (int y = 0; y < _height; ++y) {
-        _rows.push_back({static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(_pixels.size())});
+        _rows.push_back(
+            {static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(_pixels.size())});
         const auto row = bitmap.row(y);
         findRuns(row, [&](int begin, int end) {
             _runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end)});
@@ -64,7 +65,8 @@ PixelRect PackedBitmap::visibleBounds() const {
     PixelRect bounds;
     for (int y = 0; y < _height; ++y) {
         const auto line = runs(y);
-        if (!line.empty()) bounds = bounds.united({line.front().begin, y, line.back().end - line.front().begin, 1});
+        if (!line.empty())
+            bounds = bounds.united({line.front().begin, y, line.back().end - line.front().begin, 1});
     }
     return bounds;
 }

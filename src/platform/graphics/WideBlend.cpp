@@ -80,15 +80,16 @@ template <bool MIRRORED, class Source>
     const int end = begin + area.width;
     for (int line = 0; line < area.height; ++line) {
         Pixel* to = &target.row(area.y + line)[area.x];
-        source.forRunsWithin(fromY + line, begin, end, [&](int first, int last, const Pixel* from) [[gnu::target("avx2")]] {
-            blendRow<MIRRORED>(from, to + (MIRRORED ? end - last : first - begin), last - first, fade);
-        });
+        source.forRunsWithin(
+            fromY + line, begin, end, [&](int first, int last, const Pixel* from) [[gnu::target("avx2")]] {
+                blendRow<MIRRORED>(from, to + (MIRRORED ? end - last : first - begin), last - first, fade);
+            });
     }
 }
 
 template <class Source>
-bool blendAll(const Source& source, int fromX, int fromY, bool mirrored, Bitmap& target, const PixelRect& area,
-              const DrawOptions& options) {
+bool blendAll(const Source& source, int fromX, int fromY, bool mirrored, Bitmap& target,
+              const PixelRect& area, const DrawOptions& options) {
     if (options.blend != BlendMode::NORMAL || !__builtin_cpu_supports("avx2")) return false;
     if (!area.isEmpty())
         (mirrored ? blendRows<true, Source> : blendRows<false, Source>)(source, fromX, fromY, target, area,
