@@ -56,10 +56,13 @@ void ZelDrawable::showPicture(std::shared_ptr<const platform::PackedBitmap> pict
     refreshTint();
 }
 
+bool ZelDrawable::hasPicture() const {
+    return std::visit([](const auto& picture) { return picture != nullptr; }, _picture);
+}
+
 void ZelDrawable::refreshTint() {
-    bool isShown = false;
-    if (_color != NO_TINT) withPicture([&](const auto& picture) { isShown = true, tintCopy(picture); });
-    if (!isShown) _buffer.reset();
+    if (!hasPicture() || _color == NO_TINT) return _buffer.reset();
+    withPicture([&](const auto& picture) { tintCopy(picture); });
 }
 
 template <class Picture>
@@ -84,9 +87,7 @@ void ZelDrawable::tintCopy(const Picture& picture) {
 
 void ZelDrawable::drawPicture(ZelCamera& camera) const {
     ++NUM_OF_VISIBLE;
-    if (std::visit([](const auto& picture) { return !picture; }, _picture) || !camera.buffer ||
-        !onScreen(&camera))
-        return;
+    if (!hasPicture() || !camera.buffer || !onScreen(&camera)) return;
     ++NUM_ON_SCREEN;
 
     const ZelPoint corner = cornerOffset();

@@ -34,6 +34,7 @@ protected:
     void drawPicture(ZelCamera& camera) const;
 
 private:
+    bool hasPicture() const;
     void refreshTint();
     /// Calls `use` with the picture shown, if there is one.
     template <class Use>
