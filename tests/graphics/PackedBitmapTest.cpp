@@ -6,18 +6,20 @@
 namespace platform {
 namespace {
 
-/// No two pixels alike, and every alpha from clear to opaque; rows of the kinds that runs find awkward.
+/// Rows of every kind that runs find awkward.
 Bitmap awkward() {
     Bitmap picture(40, 7);
     for (int x = 0; x < 40; ++x) {
-        picture.setPixel(x, 0, (x * 6U + 20) << 24 | x * 0x050301U);  // Edge to edge, every alpha.
-        if (x % 2 == 0) picture.setPixel(x, 2, RED | x);              // Gaps of one.
-        if (x % 9 == 0) picture.setPixel(x, 3, GREEN | x);            // Gaps wider than a run is worth.
+        picture.setPixel(x, 0, (x * 6U + 20) << 24 | x * 0x050301U);         // Edge to edge, every alpha.
+        if (x > 2 && x < 37) picture.setPixel(x, 1, BLACK | x * 0x030507U);  // Opaque, no two alike.
+        if (x % 2 == 0) picture.setPixel(x, 2, RED | x);                     // Gaps of one.
+        if (x % 9 == 0) picture.setPixel(x, 3, GREEN | x);  // Gaps wider than a run is worth.
     }
     picture.setPixel(0, 4, BLUE);  // At both ends alone.
     picture.setPixel(39, 4, WHITE);
-    picture.fill({13, 5, 17, 1}, 0x80FF8000);
-    picture.setPixel(21, 6, 0x01000000);  // Barely visible.
+    picture.fill({8, 4, 22, 1}, WHITE);        // Long enough to be kept once, opaque
+    picture.fill({13, 5, 17, 1}, 0x80FF8000);  // and not.
+    picture.setPixel(21, 6, 0x01000000);       // Barely visible.
     return picture;
 }
 

@@ -280,8 +280,13 @@ void Bitmap::copy(const PackedBitmap& source, int x, int y) {
         const auto row = transfer.targetRow(*this, line);
         std::ranges::fill(row, 0);
         source.forRunsWithin(transfer.fromY + line, from, from + transfer.to.width,
-                             [&](int begin, int end, const Pixel* pixels) {
-                                 std::copy(pixels, pixels + (end - begin), row.begin() + (begin - from));
+                             [&](PackedBitmap::Run run, const Pixel* pixels) {
+                                 const auto place = row.subspan(run.begin - from, run.end - run.begin);
+                                 if (run.isSolid) {
+                                     std::ranges::fill(place, *pixels);
+                                 } else {
+                                     std::copy_n(pixels, place.size(), place.begin());
+                                 }
                              });
     }
 }

@@ -6,25 +6,87 @@
 namespace platform {
 namespace {
 
+using Run = PackedBitmap::Run;
+
 /// Clear gaps narrower than this stay inside a run: they cost less as pixels than as a run of their own.
 constexpr int NARROWEST_GAP = 4;
+/// A stretch of one colour at least this long keeps that colour once.
+constexpr int SHORTEST_SOLID = 16;
+/// An opaque stretch at least this long is a run of its own, which covers what lies beneath it.
+constexpr int SHORTEST_OPAQUE = 16;
 
-/// Calls `each(begin, end)` for each run of a row: visible at both ends, and with no wide clear gap.
+/// Cuts a row into runs, and hands each to `each(run)`, from left to right.
+template <class Each>
+class RunFinder {
+public:
+    RunFinder(std::span<const Pixel> row, Each& each) : _row(row), _each(each) {}
+
+    /// Runs that are visible at both ends, with no wide clear gap inside.
+    void findVisible() {
+        const int width = static_cast<int>(_row.size());
+        int x = 0;
+        while (x < width) {
+            while (x < width && alphaOf(_row[x]) == 0) ++x;
+            if (x == width) return;
+            const int begin = x;
+            int end = x;
+            while (x < width && x - end < NARROWEST_GAP) {
+                if (alphaOf(_row[x++]) != 0) end = x;
+            }
+            findSolid(begin, end);
+            x = end;
+        }
+    }
+
+private:
+    void findSolid(int begin, int end) {
+        int rest = begin;
+        for (int x = begin; x < end;) {
+            int same = x;
+            while (same < end && _row[same] == _row[x]) ++same;
+            if (same - x >= SHORTEST_SOLID) {
+                findOpaque(rest, x);
+                emit(x, same, true);
+                rest = same;
+            }
+            x = same;
+        }
+        findOpaque(rest, end);
+    }
+
+    void findOpaque(int begin, int end) {
+        int rest = begin;
+        for (int x = begin; x < end;) {
+            int opaque = x;
+            while (opaque < end && alphaOf(_row[opaque]) == 255) ++opaque;
+            if (opaque - x >= SHORTEST_OPAQUE) {
+                emit(rest, x, false);
+                emit(x, opaque, false);
+                rest = opaque;
+            }
+            x = std::max(opaque, x + 1);
+        }
+        emit(rest, end, false);
+    }
+
+    void emit(int begin, int end, bool isSolid) {
+        if (begin == end) return;
+        const bool isOpaque = std::ranges::all_of(_row.subspan(begin, end - begin),
+                                                  [](Pixel pixel) { return alphaOf(pixel) == 255; });
+        _each(Run{static_cast<std::uint16_t>(begin), isOpaque, static_cast<std::uint16_t>(end), isSolid});
+    }
+
+    std::span<const Pixel> _row;
+    Each& _each;
+};
+
 template <class Each>
 void findRuns(std::span<const Pixel> row, Each each) {
-    const int width = static_cast<int>(row.size());
-    int x = 0;
-    while (x < width) {
-        while (x < width && alphaOf(row[x]) == 0) ++x;
-        if (x == width) return;
-        const int begin = x;
-        int end = x;
-        while (x < width && x - end < NARROWEST_GAP) {
-            if (alphaOf(row[x++]) != 0) end = x;
-        }
-        each(begin, end);
-        x = end;
-    }
+    RunFinder<Each>(row, each).findVisible();
+}
+
+std::size_t pixelsOf(Run run) {
+    return run.isSolid ? 1 : run.end - run.begin;
 }
 
 }  // namespace
@@ -33,9 +95,9 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _heig
     std::size_t runCount = 0;
     std::size_t pixelCount = 0;
     for (int y = 0; y < _height; ++y) {
-        findRuns(bitmap.row(y), [&](int begin, int end) {
+        findRuns(bitmap.row(y), [&](Run run) {
             ++runCount;
-            pixelCount += end - begin;
+            pixelCount += pixelsOf(run);
         });
     }
 
@@ -46,9 +108,9 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _heig
         _rows.push_back(
             {static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(_pixels.size())});
         const auto row = bitmap.row(y);
-        findRuns(row, [&](int begin, int end) {
-            _runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end)});
-            _pixels.insert(_pixels.end(), row.begin() + begin, row.begin() + end);
+        findRuns(row, [&](Run run) {
+            _runs.push_back(run);
+            _pixels.insert(_pixels.end(), row.begin() + run.begin, row.begin() + run.begin + pixelsOf(run));
         });
     }
     _rows.push_back({static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(_pixels.size())});
@@ -57,7 +119,7 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _heig
 Argb PackedBitmap::pixel(int x, int y) const {
     if (!rect().contains(x, y)) return 0;
     Argb found = 0;
-    forRunsWithin(y, x, x + 1, [&](int, int, const Pixel* pixel) { found = unpremultiplied(*pixel); });
+    forRunsWithin(y, x, x + 1, [&](Run, const Pixel* pixel) { found = unpremultiplied(*pixel); });
     return found;
 }
 

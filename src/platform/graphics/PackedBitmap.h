@@ -10,13 +10,16 @@
 namespace platform {
 
 /// A still picture kept as the runs of its visible pixels, row by row: what is clear around and between them
-/// costs nothing to keep or to draw. It never changes once made.
+/// costs nothing to keep or to draw, and a long stretch of one colour keeps that colour once. It never
+/// changes once made.
 class PackedBitmap {
 public:
     /// Columns `begin` up to `end` of a row; their pixels follow those of the runs before them.
     struct Run {
-        std::uint16_t begin;
-        std::uint16_t end;
+        std::uint16_t begin : 15;
+        std::uint16_t isOpaque : 1;  ///< Every pixel of it is.
+        std::uint16_t end : 15;
+        std::uint16_t isSolid : 1;  ///< One pixel, kept once, stands for all of them.
         bool operator==(const Run&) const = default;
     };
 
@@ -45,15 +48,22 @@ public:
     /// Premultiplied: the pixels of the runs of row `y`, one run after the other.
     const Pixel* pixels(int y) const { return _pixels.data() + _rows[y].firstPixel; }
 
-    /// Calls `each(begin, end, pixels)` for the part of each run of row `y` between columns `from` and `to`.
+    /// Calls `each(part, pixels)` for the `part` of each run of row `y` between columns `from` and `to`, with
+    /// its first pixel, or its one pixel if solid.
     template <class Each>
     void forRunsWithin(int y, int from, int to, Each each) const {
         const Pixel* first = pixels(y);
-        for (const Run run : runs(y)) {
+        for (Run run : runs(y)) {
             const int begin = std::max<int>(run.begin, from);
             const int end = std::min<int>(run.end, to);
-            if (begin < end) each(begin, end, first + (begin - run.begin));
-            first += run.end - run.begin;
+            const Pixel* next = first + (run.isSolid ? 1 : run.end - run.begin);
+            if (begin < end) {
+                if (!run.isSolid) first += begin - run.begin;
+                run.begin = begin;
+                run.end = end;
+                each(run, first);
+            }
+            first = next;
         }
     }
 

@@ -14,6 +14,8 @@ bool platform::wideBlend(const PackedBitmap&, int, int, bool, Bitmap&, const Pix
 
 #include <immintrin.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -36,15 +38,18 @@ constexpr int EIGHT = 8;
     return _mm256_adds_epu8(top, scaledBy(bottom, clearness | _mm256_slli_epi32(clearness, 16)));
 }
 
-/// `from` holds the same number of pixels as `to`; mirrored, its last goes on the first of those.
-template <bool MIRRORED>
+/// `from` holds the same number of pixels as `to`; mirrored, its last goes on the first of those. Solid, it
+/// holds one pixel, which goes on all.
+template <bool MIRRORED, bool SOLID = false>
 [[gnu::target("avx2")]] inline void blendRow(const Pixel* from, Pixel* to, int count, unsigned fade) {
     const Eight lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const Eight solid = _mm256_set1_epi32(static_cast<int>(SOLID ? *from : 0));
     int done = 0;
     for (; done + EIGHT <= count; done += EIGHT) {
-        Eight top = _mm256_loadu_si256(
-            reinterpret_cast<const Eight*>(from + (MIRRORED ? count - done - EIGHT : done)));
-        if (MIRRORED)
+        Eight top = SOLID ? solid
+                          : _mm256_loadu_si256(reinterpret_cast<const Eight*>(
+                                from + (MIRRORED ? count - done - EIGHT : done)));
+        if (MIRRORED && !SOLID)
             top = _mm256_permutevar8x32_epi32(top, _mm256_sub_epi32(_mm256_set1_epi32(EIGHT - 1), lanes));
         auto* const place = reinterpret_cast<Eight*>(to + done);
         _mm256_storeu_si256(place, laidOver(top, _mm256_loadu_si256(place), fade));
@@ -53,11 +58,31 @@ template <bool MIRRORED>
     const int rest = count - done;
     if (rest == 0) return;
     const Eight inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
-    Eight top = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + (MIRRORED ? 0 : done)), inRow);
-    if (MIRRORED)
+    Eight top =
+        SOLID ? solid
+              : _mm256_maskload_epi32(reinterpret_cast<const int*>(from + (MIRRORED ? 0 : done)), inRow);
+    if (MIRRORED && !SOLID)
         top = _mm256_permutevar8x32_epi32(top, _mm256_sub_epi32(_mm256_set1_epi32(rest - 1), lanes));
     auto* const place = reinterpret_cast<int*>(to + done);
     _mm256_maskstore_epi32(place, inRow, laidOver(top, _mm256_maskload_epi32(place, inRow), fade));
+}
+
+/// Lays a run over `count` pixels from `to`; an opaque one only covers them.
+template <bool MIRRORED>
+[[gnu::target("avx2")]] inline void blendRun(PackedBitmap::Run run, const Pixel* from, Pixel* to, int count,
+                                             unsigned fade) {
+    const bool covers = run.isOpaque && fade == 255;
+    if (run.isSolid && covers) {
+        std::fill_n(to, count, *from);
+    } else if (run.isSolid) {
+        blendRow<false, true>(from, to, count, fade);
+    } else if (!covers) {
+        blendRow<MIRRORED>(from, to, count, fade);
+    } else if (MIRRORED) {
+        std::reverse_copy(from, from + count, to);
+    } else {
+        std::copy_n(from, count, to);
+    }
 }
 
 /// A bitmap as one run a row, so that both kinds of source go through one loop.
@@ -67,7 +92,9 @@ struct WholeRows {
     int width() const { return bitmap.width(); }
     template <class Each>
     void forRunsWithin(int y, int from, int to, Each each) const {
-        each(from, to, bitmap.row(y).data() + from);
+        each(
+            PackedBitmap::Run{static_cast<std::uint16_t>(from), false, static_cast<std::uint16_t>(to), false},
+            bitmap.row(y).data() + from);
     }
 };
 
@@ -78,11 +105,14 @@ template <bool MIRRORED, class Source>
                                        PixelRect area, unsigned fade) {
     const int begin = MIRRORED ? source.width() - fromX - area.width : fromX;
     const int end = begin + area.width;
+    Pixel* const corner = &target.row(area.y)[area.x];
     for (int line = 0; line < area.height; ++line) {
-        Pixel* to = &target.row(area.y + line)[area.x];
+        Pixel* const to = corner + static_cast<std::ptrdiff_t>(line) * target.stride();
         source.forRunsWithin(
-            fromY + line, begin, end, [&](int first, int last, const Pixel* from) [[gnu::target("avx2")]] {
-                blendRow<MIRRORED>(from, to + (MIRRORED ? end - last : first - begin), last - first, fade);
+            fromY + line, begin, end, [&](PackedBitmap::Run run, const Pixel* from) [[gnu::target("avx2")]] {
+                const int count = run.end - run.begin;
+                blendRun<MIRRORED>(run, from, to + (MIRRORED ? end - run.end : run.begin - begin), count,
+                                   fade);
             });
     }
 }
