@@ -98,7 +98,7 @@ public:
 private:
     struct Pixels;
 
-    /// The grown memory, as a clear bitmap of this size.
+    /// Lets its memory, grown if need be, stand for a bitmap of this size; the pixels are left as they are.
     void reshape(int width, int height);
 
     std::unique_ptr<Pixels> _pixels;
