@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <set>
 
 #include "com/battle/Hero.h"
 #include "com/battle/Yard.h"
@@ -112,20 +111,11 @@ void CampFrame(benchmark::State& state) {
 }
 
 void CacheArt(benchmark::State& state) {
-    std::set<const platform::PackedBitmap*> frames;
     for ([[maybe_unused]] auto round : state) {
         const platform::ClipLibrary library(gameAssets());
         std::vector<ZelAnimation> cached(ASSET_LIST.size());
         for (std::size_t i = 0; i < cached.size(); ++i) cached[i].makeFromClip(*library.make(ASSET_LIST[i]));
-        frames.clear();
-        for (const ZelAnimation& animation : cached) {
-            for (const auto& frame : animation.frames) frames.insert(frame.get());
-        }
     }
-    double bytes = 0;
-    for (const platform::PackedBitmap* frame : frames) bytes += static_cast<double>(frame->bytes());
-    state.counters["cacheMiB"] = bytes / (1 << 20);
-    state.counters["distinctFrames"] = static_cast<double>(frames.size());
 }
 
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);

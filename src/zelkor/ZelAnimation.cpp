@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -26,17 +27,19 @@ ZelStorage<std::shared_ptr<ZelAnimation>>& animationCache() {
     return cache;
 }
 
-/// Every frame made so far, by the hash of its pixels, as long as any animation holds it.
+/// Every frame made so far, by the hash of its pixels, as long as any animation holds it. Safe on any thread.
 class FrameStore {
 public:
     std::shared_ptr<const PackedBitmap> packed(const Bitmap& bitmap) {
         auto frame = std::make_shared<const PackedBitmap>(bitmap);
-        const auto [first, last] = _frames.equal_range(frame->hash());
+        const std::size_t hash = frame->hash();
+        const std::scoped_lock locked(_lock);
+        const auto [first, last] = _frames.equal_range(hash);
         for (auto found = first; found != last; ++found) {
             if (auto kept = found->second.lock(); kept && *kept == *frame) return kept;
         }
         if (_frames.size() > 2 * _lastSweep) sweep();
-        _frames.emplace(frame->hash(), frame);
+        _frames.emplace(hash, frame);
         return frame;
     }
 
@@ -46,6 +49,7 @@ private:
         _lastSweep = std::max<std::size_t>(_frames.size(), 1024);
     }
 
+    std::mutex _lock;
     std::unordered_multimap<std::size_t, std::weak_ptr<const PackedBitmap>> _frames;
     std::size_t _lastSweep = 1024;
 };
