@@ -11,9 +11,9 @@ using Run = PackedBitmap::Run;
 /// Clear gaps narrower than this stay inside a run: they cost less as pixels than as a run of their own.
 constexpr int NARROWEST_GAP = 4;
 /// A stretch of one colour at least this long keeps that colour once.
-constexpr int SHORTEST_SOLID = 16;
+constexpr int SHORTEST_SOLID = 32;
 /// An opaque stretch at least this long is a run of its own, which covers what lies beneath it.
-constexpr int SHORTEST_OPAQUE = 16;
+constexpr int SHORTEST_OPAQUE = 64;
 
 /// Cuts a row into runs, and hands each to `each(run)`, from left to right.
 template <class Each>

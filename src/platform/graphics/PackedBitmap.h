@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
@@ -53,18 +54,23 @@ public:
     template <class Each>
     void forRunsWithin(int y, int from, int to, Each each) const {
         const Pixel* first = pixels(y);
-        for (Run run : runs(y)) {
-            const int begin = std::max<int>(run.begin, from);
-            const int end = std::min<int>(run.end, to);
-            const Pixel* next = first + (run.isSolid ? 1 : run.end - run.begin);
-            if (begin < end) {
-                if (!run.isSolid) first += begin - run.begin;
-                run.begin = begin;
-                run.end = end;
-                each(run, first);
-            }
-            first = next;
+        for (const Run run : runs(y)) {
+            if (const auto [part, pixels] = cut(run, first, from, to); part.begin < part.end)
+                each(part, pixels);
+            first += run.isSolid ? 1 : run.end - run.begin;
         }
+    }
+
+    /// The part of a run, whose pixels start at `first`, between columns `from` and `to`, and the pixel that
+    /// it starts with; the part is empty when they do not meet.
+    static std::pair<Run, const Pixel*> cut(Run run, const Pixel* first, int from, int to) {
+        const int begin = std::max<int>(run.begin, from);
+        const int end = std::min<int>(run.end, to);
+        if (begin >= end) return {Run{}, first};
+        if (!run.isSolid) first += begin - run.begin;
+        run.begin = begin;
+        run.end = end;
+        return {run, first};
     }
 
     bool operator==(const PackedBitmap&) const = default;

@@ -41,7 +41,8 @@ constexpr int EIGHT = 8;
 /// `from` holds the same number of pixels as `to`; mirrored, its last goes on the first of those. Solid, it
 /// holds one pixel, which goes on all.
 template <bool MIRRORED, bool SOLID = false>
-[[gnu::target("avx2")]] inline void blendRow(const Pixel* from, Pixel* to, int count, unsigned fade) {
+[[gnu::target("avx2"), gnu::always_inline]] inline void blendRow(const Pixel* from, Pixel* to, int count,
+                                                                 unsigned fade) {
     const Eight lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const Eight solid = _mm256_set1_epi32(static_cast<int>(SOLID ? *from : 0));
     int done = 0;
@@ -55,22 +56,18 @@ template <bool MIRRORED, bool SOLID = false>
         _mm256_storeu_si256(place, laidOver(top, _mm256_loadu_si256(place), fade));
     }
 
-    const int rest = count - done;
-    if (rest == 0) return;
-    const Eight inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
-    Eight top =
-        SOLID ? solid
-              : _mm256_maskload_epi32(reinterpret_cast<const int*>(from + (MIRRORED ? 0 : done)), inRow);
-    if (MIRRORED && !SOLID)
-        top = _mm256_permutevar8x32_epi32(top, _mm256_sub_epi32(_mm256_set1_epi32(rest - 1), lanes));
-    auto* const place = reinterpret_cast<int*>(to + done);
-    _mm256_maskstore_epi32(place, inRow, laidOver(top, _mm256_maskload_epi32(place, inRow), fade));
+    // A masked store costs more than a few pixels one by one, on some processors by far.
+    for (; done < count; ++done) {
+        Pixel top = SOLID ? *from : from[MIRRORED ? count - 1 - done : done];
+        if (fade != 255) top = scaled(top, fade);
+        to[done] = over(top, to[done]);
+    }
 }
 
 /// Lays a run over `count` pixels from `to`; an opaque one only covers them.
 template <bool MIRRORED>
-[[gnu::target("avx2")]] inline void blendRun(PackedBitmap::Run run, const Pixel* from, Pixel* to, int count,
-                                             unsigned fade) {
+[[gnu::target("avx2"), gnu::always_inline]] inline void blendRun(PackedBitmap::Run run, const Pixel* from,
+                                                                 Pixel* to, int count, unsigned fade) {
     const bool covers = run.isOpaque && fade == 255;
     if (run.isSolid && covers) {
         std::fill_n(to, count, *from);
@@ -88,14 +85,11 @@ template <bool MIRRORED>
 /// A bitmap as one run a row, so that both kinds of source go through one loop.
 struct WholeRows {
     const Bitmap& bitmap;
+    PackedBitmap::Run whole{0, false, static_cast<std::uint16_t>(bitmap.width()), false};
 
     int width() const { return bitmap.width(); }
-    template <class Each>
-    void forRunsWithin(int y, int from, int to, Each each) const {
-        each(
-            PackedBitmap::Run{static_cast<std::uint16_t>(from), false, static_cast<std::uint16_t>(to), false},
-            bitmap.row(y).data() + from);
-    }
+    std::span<const PackedBitmap::Run> runs(int) const { return {&whole, 1}; }
+    const Pixel* pixels(int y) const { return bitmap.row(y).data(); }
 };
 
 /// Blends the runs of each row that fall within the area. Mirrored, source column x lands where column
@@ -108,12 +102,16 @@ template <bool MIRRORED, class Source>
     Pixel* const corner = &target.row(area.y)[area.x];
     for (int line = 0; line < area.height; ++line) {
         Pixel* const to = corner + static_cast<std::ptrdiff_t>(line) * target.stride();
-        source.forRunsWithin(
-            fromY + line, begin, end, [&](PackedBitmap::Run run, const Pixel* from) [[gnu::target("avx2")]] {
-                const int count = run.end - run.begin;
-                blendRun<MIRRORED>(run, from, to + (MIRRORED ? end - run.end : run.begin - begin), count,
-                                   fade);
-            });
+        // Not through `forRunsWithin`, whose callback could not be compiled for these instructions.
+        const Pixel* first = source.pixels(fromY + line);
+        for (const PackedBitmap::Run run : source.runs(fromY + line)) {
+            const auto [part, from] = PackedBitmap::cut(run, first, begin, end);
+            if (part.begin < part.end) {
+                blendRun<MIRRORED>(part, from, to + (MIRRORED ? end - part.end : part.begin - begin),
+                                   part.end - part.begin, fade);
+            }
+            first += run.isSolid ? 1 : run.end - run.begin;
+        }
     }
 }
 
