@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/Numbers.h"
 #include "platform/clips/Clip.h"
@@ -10,6 +12,7 @@
 
 using platform::Bitmap;
 using platform::Matrix;
+using platform::PackedBitmap;
 using platform::Picture;
 using platform::PixelRect;
 using platform::toInt;
@@ -22,6 +25,38 @@ constexpr int EMPTY_SIDE = 2;
 ZelStorage<std::shared_ptr<ZelAnimation>>& animationCache() {
     static ZelStorage<std::shared_ptr<ZelAnimation>> cache;
     return cache;
+}
+
+/// Every frame made so far, by the hash of its pixels, as long as any animation holds it. Safe on any thread.
+class FrameStore {
+public:
+    std::shared_ptr<const PackedBitmap> packed(const Bitmap& bitmap) {
+        auto frame = std::make_shared<const PackedBitmap>(bitmap);
+        const std::size_t hash = frame->hash();
+        const std::scoped_lock locked(_lock);
+        const auto [first, last] = _frames.equal_range(hash);
+        for (auto found = first; found != last; ++found) {
+            if (auto kept = found->second.lock(); kept && *kept == *frame) return kept;
+        }
+        if (_frames.size() > 2 * _lastSweep) sweep();
+        _frames.emplace(hash, frame);
+        return frame;
+    }
+
+private:
+    void sweep() {
+        std::erase_if(_frames, [](const auto& entry) { return entry.second.expired(); });
+        _lastSweep = std::max<std::size_t>(_frames.size(), 1024);
+    }
+
+    std::mutex _lock;
+    std::unordered_multimap<std::size_t, std::weak_ptr<const PackedBitmap>> _frames;
+    std::size_t _lastSweep = 1024;
+};
+
+FrameStore& frameStore() {
+    static FrameStore store;
+    return store;
 }
 
 /// The pixels within which a drawing with these bounds is captured.
@@ -95,7 +130,11 @@ void ZelAnimation::destroy() {
     offsetY.clear();
 }
 
-void ZelAnimation::addFrame(std::shared_ptr<const Bitmap> frame, double x, double y) {
+void ZelAnimation::addFrame(const Bitmap& frame, double x, double y) {
+    addFrame(frameStore().packed(frame), x, y);
+}
+
+void ZelAnimation::addFrame(std::shared_ptr<const PackedBitmap> frame, double x, double y) {
     width = std::max(width, frame->width());
     height = std::max(height, frame->height());
     frames.push_back(std::move(frame));
@@ -110,13 +149,21 @@ void ZelAnimation::makeFromSprite(const platform::DisplayObject& drawing) {
     drawing.paint(work, Matrix().translate(-area.x, -area.y), {.smoothing = false});
     const Picture frame = framed(Picture::cropped(work, area.x, area.y), area, 1);
     destroy();
-    addFrame(frame.bitmap, frame.x, frame.y);
+    addFrame(*frame.bitmap, frame.x, frame.y);
 }
 
 void ZelAnimation::makeFromClip(platform::Clip& clip, int indent) {
+    // While its pictures are held, a pose that comes again is not painted again.
+    std::vector<std::pair<std::shared_ptr<const Bitmap>, std::size_t>> shown;
     for (int number = 1; number <= clip.totalFrames(); ++number) {
         const Picture frame = framed(clip.picture(), workArea(clip.bounds()), indent);
-        addFrame(frame.bitmap, frame.x, frame.y);
+        const auto again = std::ranges::find(shown, frame.bitmap, &decltype(shown)::value_type::first);
+        if (again == shown.end()) {
+            shown.emplace_back(frame.bitmap, frames.size());
+            addFrame(*frame.bitmap, frame.x, frame.y);
+        } else {
+            addFrame(frames[again->second], frame.x, frame.y);
+        }
         clip.gotoAndStop(number + 1);
         childNextFrame(clip);
     }
@@ -132,7 +179,7 @@ void ZelAnimation::childNextFrame(platform::Clip& clip) {
 void ZelAnimation::makeFromGraphic(const ZelBitmapSource& source, const ZelSheet& sheet, bool flip) {
     Bitmap bitmap = flip ? mirrored(source()) : source();
     if (sheet.frameWidth <= 0 && sheet.frameHeight <= 0) {
-        return addFrame(std::make_shared<Bitmap>(std::move(bitmap)), sheet.originX, sheet.originY);
+        return addFrame(bitmap, sheet.originX, sheet.originY);
     }
 
     width = sheet.frameWidth > 0 ? sheet.frameWidth : bitmap.width();
@@ -141,7 +188,7 @@ void ZelAnimation::makeFromGraphic(const ZelBitmapSource& source, const ZelSheet
         for (int column = 0; column < cellsAlong(bitmap.width(), width, sheet); ++column) {
             const PixelRect cell{sheet.spaceOut + column * (width + sheet.spaceIn),
                                  sheet.spaceOut + row * (height + sheet.spaceIn), width, height};
-            addFrame(std::make_shared<Bitmap>(cutOut(bitmap, cell)), sheet.originX, sheet.originY);
+            addFrame(cutOut(bitmap, cell), sheet.originX, sheet.originY);
         }
     }
 }
@@ -154,7 +201,7 @@ std::shared_ptr<ZelAnimation> ZelAnimation::dublicateWithFrames(std::span<const 
     copy->height = height;
     for (const int index : indices) {
         const auto& frame = frames.at(index);
-        copy->addFrame(copyBitmaps ? std::make_shared<Bitmap>(*frame) : frame, offsetX[index],
+        copy->addFrame(copyBitmaps ? std::make_shared<PackedBitmap>(*frame) : frame, offsetX[index],
                        offsetY[index]);
     }
     return copy;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PackedBitmap.h"
 
 namespace platform {
 class Clip;
@@ -27,7 +27,8 @@ struct ZelSheet {
     int spaceIn = 0;   ///< Gap after each cell.
 };
 
-/// Bitmap frames, each with the offset of its top-left corner from the registration point.
+/// Frames kept as their visible pixels, each with the offset of its top-left corner from the registration
+/// point.
 class ZelAnimation {
 public:
     /// Pixels around a clip's bounds within which its glows are captured.
@@ -38,7 +39,7 @@ public:
     virtual ~ZelAnimation() = default;
 
     std::string name;
-    std::vector<std::shared_ptr<const platform::Bitmap>> frames;  ///< Equal poses share a bitmap.
+    std::vector<std::shared_ptr<const platform::PackedBitmap>> frames;  ///< Equal pictures share one.
     std::vector<double> offsetX;
     std::vector<double> offsetY;
     int totalFrames = 0;
@@ -54,8 +55,10 @@ public:
     static void clearCache();
 
     void destroy();
-    /// Appends a frame whose top-left corner lies at (x, y), and keeps `totalFrames` and the size in step.
-    void addFrame(std::shared_ptr<const platform::Bitmap> frame, double x, double y);
+    /// Appends a frame whose top-left corner lies at (x, y), and keeps `totalFrames` and the size in step. A
+    /// picture equal to one already cached is shared, not kept twice.
+    void addFrame(const platform::Bitmap& frame, double x, double y);
+    void addFrame(std::shared_ptr<const platform::PackedBitmap> frame, double x, double y);
     void makeFromSprite(const platform::DisplayObject& drawing);
     /// Takes a fresh instance through all its frames; `indent` leaves a clear margin around each.
     void makeFromClip(platform::Clip& clip, int indent = 0);

@@ -29,7 +29,7 @@ void ZelAtlas::parseAtlasXML(std::string_view xml) {
 std::shared_ptr<ZelAnimation> ZelAtlas::makeAnimation(std::string_view prefix, std::string name, int originX,
                                                       int originY) const {
     auto animation = std::make_shared<ZelAnimation>(std::move(name));
-    for (auto& bitmap : getBitmaps(prefix)) animation->addFrame(std::move(bitmap), originX, originY);
+    for (auto& bitmap : getBitmaps(prefix)) animation->addFrame(*bitmap, originX, originY);
     return animation;
 }
 

@@ -1,7 +1,18 @@
 #include "zelkor/ZelDrawable.h"
 
+#include <type_traits>
+
 #include "zelkor/ZelCamera.h"
 #include "zelkor/utils/ZelColor.h"
+
+template <class Use>
+void ZelDrawable::withPicture(Use use) const {
+    std::visit(
+        [&](const auto& picture) {
+            if (picture) use(*picture);
+        },
+        _picture);
+}
 
 void ZelDrawable::setTint(platform::Argb color) {
     color &= NO_TINT;
@@ -11,7 +22,7 @@ void ZelDrawable::setTint(platform::Argb color) {
 }
 
 void ZelDrawable::destroy() {
-    showPicture(nullptr);
+    showPicture(std::shared_ptr<const platform::Bitmap>());
     ZelEntity::destroy();
 }
 
@@ -24,40 +35,59 @@ void ZelDrawable::draw(ZelCamera& camera) {
 bool ZelDrawable::hitTest(double worldX, double worldY, bool pixelTest) const {
     if (!ZelEntity::hitTest(worldX, worldY)) return false;
     if (!pixelTest) return true;
-    if (!_pixels) return false;
 
     const ZelPoint upright = ZelMath::rotateDeg(worldX - globalX, worldY - globalY, 0, 0, -globalAngle);
     const ZelPoint corner = cornerOffset();
-    const platform::Argb pixel = _pixels->pixel(toInt(ZelMath::floor(upright.x / scaleX - corner.x)),
-                                                toInt(ZelMath::floor(upright.y / scaleY - corner.y)));
+    platform::Argb pixel = 0;
+    withPicture([&](const auto& picture) {
+        pixel = picture.pixel(toInt(ZelMath::floor(upright.x / scaleX - corner.x)),
+                              toInt(ZelMath::floor(upright.y / scaleY - corner.y)));
+    });
     return ZelColor::extractAlpha(pixel) * _alpha >= 0.5;
 }
 
 void ZelDrawable::showPicture(std::shared_ptr<const platform::Bitmap> picture) {
-    _pixels = std::move(picture);
+    _picture = std::move(picture);
     refreshTint();
 }
 
-void ZelDrawable::refreshTint() {
-    if (!_pixels || _color == NO_TINT) return _buffer.reset();
+void ZelDrawable::showPicture(std::shared_ptr<const platform::PackedBitmap> picture) {
+    _picture = std::move(picture);
+    refreshTint();
+}
 
+bool ZelDrawable::hasPicture() const {
+    return std::visit([](const auto& picture) { return picture != nullptr; }, _picture);
+}
+
+void ZelDrawable::refreshTint() {
+    if (!hasPicture() || _color == NO_TINT) return _buffer.reset();
+    withPicture([&](const auto& picture) { tintCopy(picture); });
+}
+
+template <class Picture>
+void ZelDrawable::tintCopy(const Picture& picture) {
     const platform::PixelRect room = _buffer ? _buffer->rect() : platform::PixelRect{};
-    if (room.width < _pixels->width() || room.height < _pixels->height()) {
-        _buffer.emplace(std::max(room.width, _pixels->width()), std::max(room.height, _pixels->height()));
+    if (room.width < picture.width() || room.height < picture.height()) {
+        _buffer.emplace(std::max(room.width, picture.width()), std::max(room.height, picture.height()));
     } else {
         _buffer->fill(room, 0);
     }
 
     constexpr double PER_LEVEL = 0.00392;
-    _buffer->copy(*_pixels, _pixels->rect(), 0, 0);
-    _buffer->colorTransform(_pixels->rect(), {ZelColor::extractRed(_color) * PER_LEVEL,
-                                              ZelColor::extractGreen(_color) * PER_LEVEL,
-                                              ZelColor::extractBlue(_color) * PER_LEVEL, 1});
+    if constexpr (std::is_same_v<Picture, platform::Bitmap>) {
+        _buffer->copy(picture, picture.rect(), 0, 0);
+    } else {
+        _buffer->copy(picture, 0, 0);
+    }
+    _buffer->colorTransform(
+        picture.rect(), {ZelColor::extractRed(_color) * PER_LEVEL, ZelColor::extractGreen(_color) * PER_LEVEL,
+                         ZelColor::extractBlue(_color) * PER_LEVEL, 1});
 }
 
 void ZelDrawable::drawPicture(ZelCamera& camera) const {
     ++NUM_OF_VISIBLE;
-    if (!_pixels || !camera.buffer || !onScreen(&camera)) return;
+    if (!hasPicture() || !camera.buffer || !onScreen(&camera)) return;
     ++NUM_ON_SCREEN;
 
     const ZelPoint corner = cornerOffset();
@@ -66,6 +96,8 @@ void ZelDrawable::drawPicture(ZelCamera& camera) const {
     matrix.translate(corner.x, corner.y).scale(scaleX, scaleY);
     if (globalAngle != 0) matrix.rotate(ZelMath::toRadians(globalAngle));
     matrix.translate(place.x, place.y);
-    camera.buffer->draw(_buffer ? *_buffer : *_pixels, matrix,
-                        {.alpha = _alpha, .blend = blend, .smoothing = smoothing, .snap = quickDraw});
+    const platform::DrawOptions options{
+        .alpha = _alpha, .blend = blend, .smoothing = smoothing, .snap = quickDraw};
+    if (_buffer) return camera.buffer->draw(*_buffer, matrix, options);
+    withPicture([&](const auto& picture) { camera.buffer->draw(picture, matrix, options); });
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PackedBitmap.h"
 #include "zelkor/ZelEntity.h"
 
 /// An entity with a picture, which it can tint and fade and draws under its children. Actors, buttons and
@@ -29,12 +30,20 @@ public:
 protected:
     /// The picture is never changed: a tint goes on a copy, which only grows.
     void showPicture(std::shared_ptr<const platform::Bitmap> picture);
+    void showPicture(std::shared_ptr<const platform::PackedBitmap> picture);
     void drawPicture(ZelCamera& camera) const;
 
 private:
+    bool hasPicture() const;
     void refreshTint();
+    /// Calls `use` with the picture shown, if there is one.
+    template <class Use>
+    void withPicture(Use use) const;
+    template <class Picture>
+    void tintCopy(const Picture& picture);
 
-    std::shared_ptr<const platform::Bitmap> _pixels;
+    std::variant<std::shared_ptr<const platform::Bitmap>, std::shared_ptr<const platform::PackedBitmap>>
+        _picture;
     std::optional<platform::Bitmap> _buffer;  ///< The tinted copy, while there is a tint.
     double _alpha = 1;
     platform::Argb _color = NO_TINT;

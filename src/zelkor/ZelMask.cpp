@@ -24,7 +24,7 @@ void ZelMask::updatePosition(const ZelEntity& entity, const ZelCamera& camera) {
 void ZelMask::drawTo(platform::Bitmap& target) {
     if (!_pixels) return;
     const platform::PixelRect area = _pixels->rect();
-    _backendBuffer->copy(*_pixels, area, 0, 0);
+    _backendBuffer->copy(*_pixels, 0, 0);
     _backendBuffer->merge(*buffer, area, 0, 0, {.alpha = 0});
     target.blend(*_backendBuffer, area, toInt(ZelMath::floor(globalX + 0.5)),
                  toInt(ZelMath::floor(globalY + 0.5)));

@@ -36,6 +36,6 @@ protected:
     std::string missingAnimationMessage(const std::string& key) const override;
 
 private:
-    std::shared_ptr<const platform::Bitmap> _pixels;
+    std::shared_ptr<const platform::PackedBitmap> _pixels;
     std::optional<platform::Bitmap> _backendBuffer;
 };

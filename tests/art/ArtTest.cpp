@@ -46,8 +46,9 @@ void isVisible(const ZelAnimation& clip) {
 }
 
 void isOpaque(const ZelAnimation& clip) {
+    const platform::Bitmap frame = clip.frames[0]->unpacked();
     for (int y = 0; y < clip.height; ++y)
-        ASSERT_GE(std::ranges::min(clip.frames[0]->row(y)), 0xFF000000) << "row " << y;
+        ASSERT_GE(std::ranges::min(frame.row(y)), 0xFF000000) << "row " << y;
 }
 
 void isButton(const ZelAnimation& clip) {

@@ -16,7 +16,7 @@ ZelAnimation animationOf(const std::string& clips, int indent = 0) {
 }
 
 PixelRect areaOf(const ZelAnimation& animation, int index = 0) {
-    const Bitmap& frame = *animation.frames.at(index);
+    const PackedBitmap& frame = *animation.frames.at(index);
     return {toInt(animation.offsetX.at(index)), toInt(animation.offsetY.at(index)), frame.width(),
             frame.height()};
 }
@@ -123,6 +123,18 @@ TEST(ZelAnimation, DuplicatesShareOrCopyTheListedFrames) {
     EXPECT_EQ(copied->totalFrames, 1);
     EXPECT_NE(copied->frames[0], original.frames[2]);
     EXPECT_TRUE(*copied->frames[0] == *original.frames[2]);
+}
+
+TEST(ZelAnimation, EqualPicturesShareOneFrameWhereverTheyAreMade) {
+    const ZelAnimation clip = animationOf("clip A frames=3\n  rect w={frame==2 ? 6 : 4} h=2");
+    ZelAnimation whole, again, mirrored;
+    whole.makeFromGraphic(twoColors);
+    again.makeFromGraphic(twoColors);
+    mirrored.makeFromGraphic(twoColors, {}, true);
+    EXPECT_EQ(clip.frames[2], clip.frames[0]);
+    EXPECT_NE(clip.frames[1], clip.frames[0]);
+    EXPECT_EQ(again.frames[0], whole.frames[0]);
+    EXPECT_NE(mirrored.frames[0], whole.frames[0]);
 }
 
 TEST(ZelAnimation, TheCacheDestroysWhatItRemovesButNotWhatItReplaces) {

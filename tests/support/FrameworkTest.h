@@ -24,14 +24,8 @@ protected:
     static void cacheBlocks(const std::string& key, int width, int height,
                             std::initializer_list<platform::Argb> colors) {
         auto animation = std::make_shared<ZelAnimation>(key);
-        for (const platform::Argb color : colors) {
-            animation->frames.push_back(std::make_shared<platform::Bitmap>(width, height, color));
-            animation->offsetX.push_back(-width / 2.0);
-            animation->offsetY.push_back(-height / 2.0);
-        }
-        animation->totalFrames = static_cast<int>(colors.size());
-        animation->width = width;
-        animation->height = height;
+        for (const platform::Argb color : colors)
+            animation->addFrame(platform::Bitmap(width, height, color), -width / 2.0, -height / 2.0);
         ZelAnimation::toCache(animation);
     }
 

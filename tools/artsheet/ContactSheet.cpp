@@ -30,9 +30,11 @@ std::unique_ptr<platform::TextField> label(const std::string& text, int size, Ar
     return field;
 }
 
-void paintPicture(Bitmap& target, const platform::Picture& picture, int originX, int originY) {
-    if (!picture.bitmap) return;
-    target.blend(*picture.bitmap, picture.bitmap->rect(), originX + picture.x, originY + picture.y);
+/// Draws it as the game would.
+void drawCached(Bitmap& target, const Reel::Frame& frame, int originX, int originY) {
+    if (!frame.cached) return;
+    target.draw(*frame.cached,
+                platform::Matrix().translate(originX + frame.picture.x, originY + frame.picture.y));
 }
 
 /// One reel's title and its grid of frames.
@@ -67,7 +69,7 @@ private:
     int pitchY() const { return _cell.height + (_reel.totalFrames > 1 ? NUMBER_HEIGHT : 0); }
 
     void paintFrame(Bitmap& sheet, const Reel::Frame& frame, int x, int y) const {
-        paintPicture(sheet, frame.picture, x, y);
+        drawCached(sheet, frame, x, y);
         sheet.fill({x - CROSS_ARM, y, 2 * CROSS_ARM + 1, 1}, CROSS_COLOR);
         sheet.fill({x, y - CROSS_ARM, 1, 2 * CROSS_ARM + 1}, CROSS_COLOR);
         if (_reel.totalFrames == 1) return;
@@ -111,6 +113,6 @@ Bitmap contactSheet(std::span<const Reel> reels, Argb background) {
 Bitmap still(const Reel& reel, Argb background) {
     const PixelRect area = reel.bounds();
     Bitmap picture(std::max(area.width, 1), std::max(area.height, 1), background);
-    paintPicture(picture, reel.frames[0].picture, -area.x, -area.y);
+    drawCached(picture, reel.frames[0], -area.x, -area.y);
     return picture;
 }

@@ -1,5 +1,6 @@
 #include "Reel.h"
 
+#include <algorithm>
 #include <set>
 
 #include "zelkor/ZelAnimation.h"
@@ -22,7 +23,15 @@ Reel::Reel(const platform::ClipLibrary& library, const std::string& key, const O
     totalFrames = clip->totalFrames();
     const auto zoom = platform::Matrix().scale(options.zoom, options.zoom);
     for (int number = 1; number <= totalFrames; ++number) {
-        if (options.shows(number)) frames.push_back({number, clip->picture(zoom)});
+        if (options.shows(number)) {
+            const platform::Picture picture = clip->picture(zoom);
+            const auto same = std::ranges::find_if(
+                frames, [&](const Frame& frame) { return frame.picture.bitmap == picture.bitmap; });
+            frames.push_back({number, picture,
+                              same != frames.end() ? same->cached
+                              : picture.bitmap     ? std::make_shared<platform::PackedBitmap>(*picture.bitmap)
+                                                   : nullptr});
+        }
         Projector().advance(*clip);
     }
     if (frames.empty()) throw std::out_of_range("it ends on frame " + std::to_string(totalFrames));

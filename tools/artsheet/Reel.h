@@ -5,12 +5,15 @@
 
 #include "Options.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/graphics/PackedBitmap.h"
 
 /// The frames of one clip that the options ask for, as the game would cache them.
 struct Reel {
     struct Frame {
         int number;
         platform::Picture picture;
+        /// What the game keeps of the picture; null when nothing is visible.
+        std::shared_ptr<const platform::PackedBitmap> cached;
     };
 
     /// Throws when the clip is broken, or has none of those frames.

@@ -13,8 +13,7 @@ class Cost {
 public:
     void charge(const Reel& reel) {
         for (const Reel::Frame& frame : reel.frames) {
-            const platform::PixelRect area = frame.picture.area();
-            if (_seen.insert(frame.picture.bitmap.get()).second) _bytes += 4.0 * area.width * area.height;
+            if (frame.cached && _seen.insert(frame.cached.get()).second) _bytes += frame.cached->bytes();
         }
     }
 
@@ -32,7 +31,7 @@ public:
     }
 
 private:
-    std::set<const platform::Bitmap*> _seen;
+    std::set<const platform::PackedBitmap*> _seen;
     double _bytes = 0;
 };
 

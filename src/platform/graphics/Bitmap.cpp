@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/graphics/Compositor.h"
+#include "platform/graphics/PackedBitmap.h"
 #include "platform/graphics/Sampler.h"
 #include "platform/graphics/WideBlend.h"
 
@@ -27,8 +28,8 @@ struct Transfer {
     int fromX = 0;
     int fromY = 0;
 
-    Transfer(const Bitmap& source, const PixelRect& area, const PixelRect& target, int x, int y) {
-        const PixelRect from = area.intersected(source.rect());
+    Transfer(const PixelRect& source, const PixelRect& area, const PixelRect& target, int x, int y) {
+        const PixelRect from = area.intersected(source);
         const int left = toInt(static_cast<double>(x) + from.x - area.x);
         const int top = toInt(static_cast<double>(y) + from.y - area.y);
         to = PixelRect{left, top, from.width, from.height}.intersected(target);
@@ -83,6 +84,20 @@ bool keepsPixelGrid(const Matrix& matrix) {
     return std::abs(matrix.a) == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
 }
 
+/// Whether drawing through the map can show anything.
+bool showsAny(const PixelRect& source, const Matrix& matrix, const DrawOptions& options) {
+    return !source.isEmpty() && matrix.inverted() && toByte(options.alpha) != 0;
+}
+
+/// Where a source with this box lands when the map is a plain shift or mirror; nothing for any other map.
+std::optional<Transfer> onGrid(const PixelRect& source, const Matrix& matrix, const DrawOptions& options,
+                               const PixelRect& target) {
+    if (!options.snap || !keepsPixelGrid(matrix)) return {};
+    const Rect landing = matrix.apply(source.toRect());
+    return Transfer(source, source, options.clipped(target), nearestPixel(landing.x),
+                    nearestPixel(landing.y));
+}
+
 bool areOpaque(std::span<const Pixel> pixels) {
     Pixel common = OPAQUE;
     for (const Pixel pixel : pixels) common &= pixel;
@@ -122,6 +137,7 @@ struct Bitmap::Pixels {
     int height;
     std::shared_ptr<Pixel[]> memory;
     std::span<Pixel> data{memory.get(), static_cast<size_t>(width) * height};
+    std::size_t capacity = data.size();
     Image image = wrapPixels(data.data(), width, height);
 
     /// Without `given` memory its pixels are still to be written.
@@ -189,7 +205,7 @@ void Bitmap::fill(const PixelRect& area, Argb color) {
 }
 
 void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
-    const Transfer transfer(source, area, rect(), x, y);
+    const Transfer transfer(source.rect(), area, rect(), x, y);
     const int lines = transfer.to.height;
     const bool bottomFirst = &source == this && transfer.to.y > transfer.fromY;
     for (int i = 0; i < lines; ++i) {
@@ -201,37 +217,78 @@ void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
 
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha) {
     if (&source == this) return blend(Bitmap(source), area, x, y, alpha);
-    const Transfer transfer(source, area, rect(), x, y);
+    const Transfer transfer(source.rect(), area, rect(), x, y);
     composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, _pixels->image.get(), transfer.to,
               {.alpha = alpha});
 }
 
 void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options) {
     if (&source == this) return draw(Bitmap(source), matrix, options);
-    const auto toSource = matrix.inverted();
-    if (!toSource || source.rect().isEmpty() || toByte(options.alpha) == 0) return;
-    const PixelRect open = options.clipped(rect());
-    const Rect whole = source.rect().toRect();
-    const Rect landing = matrix.apply(whole);
+    if (!showsAny(source.rect(), matrix, options)) return;
     pixman_image_t* target = _pixels->image.get();
-
-    if (!options.snap || !keepsPixelGrid(matrix)) {
-        const Sampler sampler(source, *toSource, options.smoothing);
-        const Rect withRim = matrix.apply(Rect{-0.5, -0.5, whole.width + 1, whole.height + 1});
-        return compositeRows(target, PixelRect::around(withRim).intersected(open), options,
+    const auto transfer = onGrid(source.rect(), matrix, options, rect());
+    if (!transfer) {
+        const Sampler sampler(source, *matrix.inverted(), options.smoothing);
+        const Rect withRim = matrix.apply(Rect{-0.5, -0.5, source.width() + 1.0, source.height() + 1.0});
+        return compositeRows(target, PixelRect::around(withRim).intersected(options.clipped(rect())), options,
                              [&](int x, int y, std::span<Pixel> out) { sampler.readRow(x, y, out); });
     }
 
-    const Transfer transfer(source, source.rect(), open, nearestPixel(landing.x), nearestPixel(landing.y));
-    if (wideBlend(source, transfer.fromX, transfer.fromY, matrix.a < 0, *this, transfer.to, options)) return;
+    if (wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, transfer->to, options))
+        return;
     if (matrix.a > 0) {
-        return composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, target, transfer.to,
+        return composite(source._pixels->image.get(), transfer->fromX, transfer->fromY, target, transfer->to,
                          options);
     }
-    compositeRows(target, transfer.to, options, [&](int x, int y, std::span<Pixel> out) {
-        const auto line = source.row(transfer.fromY + y - transfer.to.y);
-        std::copy_n(line.rbegin() + transfer.fromX + (x - transfer.to.x), out.size(), out.begin());
+    compositeRows(target, transfer->to, options, [&](int x, int y, std::span<Pixel> out) {
+        const auto line = source.row(transfer->fromY + y - transfer->to.y);
+        std::copy_n(line.rbegin() + transfer->fromX + (x - transfer->to.x), out.size(), out.begin());
     });
+}
+
+void Bitmap::draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options) {
+    if (!showsAny(source.rect(), matrix, options)) return;
+    const auto transfer = onGrid(source.rect(), matrix, options, rect());
+    if (transfer &&
+        wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, transfer->to, options)) {
+        return;
+    }
+    thread_local Bitmap unpacked(0, 0);
+    unpacked.reshape(source.width(), source.height());
+    unpacked.copy(source, 0, 0);
+    draw(unpacked, matrix, options);
+}
+
+void Bitmap::reshape(int width, int height) {
+    Pixels& own = *_pixels;
+    if (own.width == width && own.height == height) return;
+    const std::size_t count = static_cast<std::size_t>(checkedSide(width)) * checkedSide(height);
+    if (count > own.capacity) {
+        own.memory.reset(new Pixel[count]);
+        own.capacity = count;
+    }
+    own.width = width;
+    own.height = height;
+    own.data = {own.memory.get(), count};
+    own.image = wrapPixels(own.memory.get(), width, height);
+}
+
+void Bitmap::copy(const PackedBitmap& source, int x, int y) {
+    const Transfer transfer(source.rect(), source.rect(), rect(), x, y);
+    const int from = transfer.fromX;
+    for (int line = 0; line < transfer.to.height; ++line) {
+        const auto row = transfer.targetRow(*this, line);
+        std::ranges::fill(row, 0);
+        source.forRunsWithin(transfer.fromY + line, from, from + transfer.to.width,
+                             [&](PackedBitmap::Run run, const Pixel* pixels) {
+                                 const auto place = row.subspan(run.begin - from, run.end - run.begin);
+                                 if (run.isSolid) {
+                                     std::ranges::fill(place, *pixels);
+                                 } else {
+                                     std::copy_n(pixels, place.size(), place.begin());
+                                 }
+                             });
+    }
 }
 
 void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors) {
@@ -243,7 +300,7 @@ void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors
 
 void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares) {
     if (&source == this) return merge(Bitmap(source), area, x, y, shares);
-    const Transfer transfer(source, area, rect(), x, y);
+    const Transfer transfer(source.rect(), area, rect(), x, y);
     for (int line = 0; line < transfer.to.height; ++line) {
         if (shares == ColorTransform{1, 1, 1, 0}) {
             takeColors(transfer.sourceRow(source, line), transfer.targetRow(*this, line));

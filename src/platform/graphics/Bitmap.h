@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class PackedBitmap;
+
 enum class BlendMode { NORMAL, ADD, MULTIPLY, SCREEN, DARKEN, LIGHTEN, DIFFERENCE, OVERLAY, ERASE };
 
 /// A factor from 0 to 1 for each channel.
@@ -66,6 +68,8 @@ public:
     void fill(const PixelRect& area, Argb color);
     /// Replaces the pixels at (x, y) with `area` of the source, alpha included.
     void copy(const Bitmap& source, const PixelRect& area, int x, int y);
+    /// Replaces the pixels of the source's box, put at (x, y), with the source's, the clear ones included.
+    void copy(const PackedBitmap& source, int x, int y);
     /// Takes over an opaque picture of the same size in one pass. Any other gives false, and may have left
     /// its pixels here.
     bool copyIfOpaque(const Bitmap& source);
@@ -74,6 +78,9 @@ public:
     /// Lays the whole source over this one through the map. A plain shift or a left-to-right mirror snaps to
     /// the nearest pixel and is as quick as `blend`.
     void draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options = {});
+    /// The same, with the same pixels. Whatever is neither a plain shift nor a mirror is drawn from a copy
+    /// unpacked into memory that is kept for the next.
+    void draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options = {});
     void colorTransform(const PixelRect& area, const ColorTransform& factors);
     /// Each channel becomes source × share + own × (1 − share).
     void merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares);
@@ -90,6 +97,10 @@ public:
 
 private:
     struct Pixels;
+
+    /// Lets its memory, grown if need be, stand for a bitmap of this size; the pixels are left as they are.
+    void reshape(int width, int height);
+
     std::unique_ptr<Pixels> _pixels;
 };
 

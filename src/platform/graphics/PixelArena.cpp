@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t HUGE_PAGE = 2 << 20;
-constexpr std::size_t PAGES_PER_BLOCK = 32;
+constexpr std::size_t PAGES_PER_BLOCK = 4;
 
 /// Zeroed memory that begins on a huge page. It bypasses the heap, which would not give it all back.
 std::shared_ptr<Pixel> mapBlock(std::size_t bytes) {
