@@ -1,5 +1,6 @@
 #include "com/shell/Preloader.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "com/shell/Main.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int CLIPS_PER_STEP = 5;
 constexpr int PREPARING_CAPTION = 2;
+/// Each thread holds the pictures of the clip that it paints until the clip is done, and beyond eight of them
+/// the art takes much more memory while the start comes little sooner.
+constexpr unsigned MOST_WORKERS = 8;
 
 void prefetchSounds() {
     std::vector<platform::Resource> files;
@@ -57,7 +61,7 @@ void Preloader::queueResources() {
     loader->eventComplete.add(this, &Preloader::onLoadComplete);
     loader->eventProcess.add(this, &Preloader::onLoadProgress);
     loader->countPerStep = CLIPS_PER_STEP;
-    loader->workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    loader->workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MOST_WORKERS));
     platform::mapLargeBlocksApart(true);
     loader->buildAhead();
 }
