@@ -34,14 +34,20 @@ std::vector<std::pair<int, std::int16_t>> taps(int from, int to) {
     return found;
 }
 
-/// What a row needs to be scaled across: the source row in 16 bits a channel with a pixel of 0 after it,
-/// each target pixel's left neighbour in the source, and the two neighbours' weights, four times each.
+/// What a row needs to be scaled across: room for the source row in 16 bits a channel with a pixel of 0 after
+/// it, each target pixel's left neighbour in the source, the two neighbours' weights, four times each, and
+/// the same for eight target pixels at a time.
 struct AcrossJob {
     std::int16_t* wide;
     const int* columns;
     const std::int16_t* weights;
+    const SmoothScaler::Octet* octets;
     int width;
 };
+
+int channelOf(Pixel pixel, int channel) {
+    return static_cast<int>((pixel >> (BITS * channel)) & 0xFF);
+}
 
 /// Without vectors: one channel at a time. Also finishes the rows that the vectors leave.
 struct Plain {
@@ -52,17 +58,21 @@ struct Plain {
 void widenPlain(std::span<const Pixel> row, int from, std::int16_t* wide) {
     for (int x = from; x < std::ssize(row); ++x) {
         for (int channel = 0; channel < CHANNELS; ++channel)
-            wide[CHANNELS * x + channel] = static_cast<std::int16_t>((row[x] >> (BITS * channel)) & 0xFF);
+            wide[CHANNELS * x + channel] = static_cast<std::int16_t>(channelOf(row[x], channel));
     }
 }
 
-void acrossPlain(const AcrossJob& job, int from, std::int16_t* across) {
-    for (int x = from; x < job.width; ++x) {
-        const std::int16_t* pair = job.wide + CHANNELS * job.columns[x];
+/// The target pixels from `from` to `to`, scaled across from `row`.
+void acrossPlain(std::span<const Pixel> row, const AcrossJob& job, int from, int to, std::int16_t* across) {
+    for (int x = from; x < to; ++x) {
+        const int column = job.columns[x];
+        const Pixel left = row[column];
+        const Pixel right = column + 1 < std::ssize(row) ? row[column + 1] : 0;
         const std::int16_t* weights = job.weights + 2 * CHANNELS * x;
         for (int channel = 0; channel < CHANNELS; ++channel)
-            across[CHANNELS * x + channel] = static_cast<std::int16_t>(
-                pair[channel] * weights[channel] + pair[CHANNELS + channel] * weights[CHANNELS + channel]);
+            across[CHANNELS * x + channel] =
+                static_cast<std::int16_t>(channelOf(left, channel) * weights[channel] +
+                                          channelOf(right, channel) * weights[CHANNELS + channel]);
     }
 }
 
@@ -113,8 +123,7 @@ struct Sse2 {
     static Lanes bytes(Lanes first, Lanes second) { return _mm_packus_epi16(first, second); }
 };
 
-// Each 128-bit half does what SSE2 does, on the pixels `x` and `x + 2` (and so on) where SSE2 has `x`, so
-// that the halves of `weighed(x)` and `weighed(x + 1)` interleave in order.
+// Each 128-bit half blends as SSE2 does; the row is scaled across by `scaleAcrossAvx2`.
 struct Avx2 {
     using Lanes = __m256i;
     static constexpr int PIXELS = 4;
@@ -125,17 +134,6 @@ struct Avx2 {
     [[gnu::target("avx2")]] static void store(void* at, Lanes lanes) {
         _mm256_storeu_si256(static_cast<Lanes*>(at), lanes);
     }
-    [[gnu::target("avx2")]] static void widen(const Pixel* from, std::int16_t* wide) {
-        store(wide, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
-    }
-    [[gnu::target("avx2")]] static Lanes weighed(const AcrossJob& job, int x) {
-        return _mm256_mullo_epi16(
-            pair(job.wide + CHANNELS * job.columns[x], job.wide + CHANNELS * job.columns[x + 2]),
-            pair(job.weights + 2 * CHANNELS * x, job.weights + 2 * CHANNELS * (x + 2)));
-    }
-    [[gnu::target("avx2")]] static Lanes lowHalves(Lanes a, Lanes b) { return _mm256_unpacklo_epi64(a, b); }
-    [[gnu::target("avx2")]] static Lanes highHalves(Lanes a, Lanes b) { return _mm256_unpackhi_epi64(a, b); }
-    [[gnu::target("avx2")]] static Lanes add(Lanes a, Lanes b) { return _mm256_add_epi16(a, b); }
     [[gnu::target("avx2")]] static Lanes rowWeights(std::int16_t weight) {
         return _mm256_set1_epi32((int{weight} << 16) | (ONE - weight));
     }
@@ -148,12 +146,6 @@ struct Avx2 {
     /// The packing keeps to each half, which holds two pixels of `first` and then two of `second`.
     [[gnu::target("avx2")]] static Lanes bytes(Lanes first, Lanes second) {
         return _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0b11'01'10'00);
-    }
-
-private:
-    [[gnu::target("avx2")]] static Lanes pair(const std::int16_t* low, const std::int16_t* high) {
-        return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(high),
-                                   reinterpret_cast<const __m128i*>(low));
     }
 };
 
@@ -171,18 +163,15 @@ template <class V>
     int x = 0;
     if constexpr (V::PIXELS > 0) {
         for (; x + 4 <= std::ssize(row); x += 4) V::widen(row.data() + x, job.wide + CHANNELS * x);
-    }
-    widenPlain(row, x, job.wide);
-    x = 0;
-    if constexpr (V::PIXELS > 0) {
-        for (; x + V::PIXELS <= job.width; x += V::PIXELS) {
+        widenPlain(row, x, job.wide);
+        for (x = 0; x + V::PIXELS <= job.width; x += V::PIXELS) {
             const auto first = V::weighed(job, x);
             const auto second = V::weighed(job, x + 1);
             V::store(across + CHANNELS * x,
                      V::add(V::lowHalves(first, second), V::highHalves(first, second)));
         }
     }
-    acrossPlain(job, x, across);
+    acrossPlain(row, job, x, job.width, across);
 }
 
 /// Blends the rows scaled across into `out`, `2 * V::PIXELS` pixels at a time.
@@ -207,9 +196,36 @@ template <class V>
 #pragma GCC diagnostic pop
 
 #ifdef __x86_64__
-[[gnu::target("avx2"), gnu::flatten]] void scaleAcrossAvx2(std::span<const Pixel> row, const AcrossJob& job,
-                                                           std::int16_t* across) {
-    scaleAcrossWith<Avx2>(row, job, across);
+[[gnu::target("avx2")]] __m256i load(const void* at) {
+    return _mm256_loadu_si256(static_cast<const __m256i*>(at));
+}
+
+// Eight source pixels from the octet's base stay in 8 bits, and are moved to where each target pixel's
+// neighbours are wanted; the bytes of each pair of neighbours are interleaved and weighed by one instruction,
+// which takes them as signed: they are taken less 128 and the weights' sum, 128, times that is added back.
+[[gnu::target("avx2")]] void scaleAcrossAvx2(std::span<const Pixel> row, const AcrossJob& job,
+                                             std::int16_t* across) {
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i offset = _mm256_set1_epi16(ONE * ONE);
+    int x = 0;
+    for (; x + SmoothScaler::Octet::PIXELS <= job.width; x += SmoothScaler::Octet::PIXELS) {
+        const SmoothScaler::Octet& octet = job.octets[x / SmoothScaler::Octet::PIXELS];
+        if (octet.base < 0) {
+            acrossPlain(row, job, x, x + SmoothScaler::Octet::PIXELS, across);
+            continue;
+        }
+        const __m256i pixels = _mm256_xor_si256(load(row.data() + octet.base), flip);
+        const __m256i left = _mm256_permutevar8x32_epi32(pixels, load(octet.left.data()));
+        const __m256i right = _mm256_permutevar8x32_epi32(pixels, load(octet.right.data()));
+        const __m256i first = _mm256_add_epi16(
+            _mm256_maddubs_epi16(load(octet.weights.data()), _mm256_unpacklo_epi8(left, right)), offset);
+        const __m256i second = _mm256_add_epi16(
+            _mm256_maddubs_epi16(load(octet.weights.data() + 32), _mm256_unpackhi_epi8(left, right)), offset);
+        auto* const out = reinterpret_cast<__m256i*>(across + CHANNELS * x);
+        _mm256_storeu_si256(out, _mm256_permute2x128_si256(first, second, 0x20));
+        _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(first, second, 0x31));
+    }
+    acrossPlain(row, job, x, job.width, across);
 }
 
 [[gnu::target("avx2"), gnu::flatten]] void blendAvx2(const std::int16_t* upper, const std::int16_t* lower,
@@ -245,6 +261,30 @@ SmoothScaler::SmoothScaler(int sourceWidth, int sourceHeight, int width, int hei
     for (const auto& [index, weight] : taps(sourceHeight, height)) {
         _rows.push_back({index, weight > 0 ? index + 1 : index, weight});
     }
+    if (path == Path::AVX2) makeOctets();
+}
+
+// The interleaved neighbours come in the order of the pixels 0, 1, 4, 5 and then 2, 3, 6, 7, as the
+// instructions work in halves of 128 bits.
+void SmoothScaler::makeOctets() {
+    constexpr std::array<int, Octet::PIXELS> SLOT{0, 1, 4, 5, 2, 3, 6, 7};
+    for (int x = 0; x + Octet::PIXELS <= _width; x += Octet::PIXELS) {
+        Octet& octet = _octets.emplace_back();
+        octet.base = std::min(_columns[x], _sourceWidth - Octet::PIXELS);
+        bool fits = octet.base >= 0;
+        for (int i = 0; i < Octet::PIXELS; ++i) {
+            const int column = _columns[x + i];
+            octet.left[i] = column - octet.base;
+            octet.right[i] = std::min(column + 1, _sourceWidth - 1) - octet.base;
+            fits = fits && octet.left[i] >= 0 && octet.right[i] < Octet::PIXELS;
+            const std::int16_t weight = _weights[2 * CHANNELS * (x + i) + CHANNELS];
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                octet.weights[2 * (CHANNELS * SLOT[i] + channel)] = static_cast<std::uint8_t>(ONE - weight);
+                octet.weights[2 * (CHANNELS * SLOT[i] + channel) + 1] = static_cast<std::uint8_t>(weight);
+            }
+        }
+        if (!fits) octet.base = -1;
+    }
 }
 
 RowSpan SmoothScaler::targetRows(RowSpan rows) const {
@@ -259,7 +299,7 @@ RowSpan SmoothScaler::targetRows(RowSpan rows) const {
 // The row is widened to 16 bits a channel, so that one load brings a pixel and its right neighbour, which
 // the weights multiply; the halves are then added. The last pixel's neighbour is nothing, and weighs 0.
 void SmoothScaler::scaleAcross(std::span<const Pixel> row, std::int16_t* across) {
-    const AcrossJob job{_wide.data(), _columns.data(), _weights.data(), _width};
+    const AcrossJob job{_wide.data(), _columns.data(), _weights.data(), _octets.data(), _width};
     switch (_path) {
 #ifdef __x86_64__
         case Path::AVX2:

@@ -33,6 +33,17 @@ public:
     /// apart.
     void scale(const Bitmap& source, RowSpan rows, Pixel* target, int pitch);
 
+    /// Eight target pixels scaled across at once, from the eight source pixels from `base` on where they lie
+    /// among them, and -1 where they don't: which of those is each one's left and right neighbour, and their
+    /// weights in 1/128ths, a byte each.
+    struct Octet {
+        static constexpr int PIXELS = 8;
+        int base;
+        std::array<std::int32_t, PIXELS> left;
+        std::array<std::int32_t, PIXELS> right;
+        std::array<std::uint8_t, 8 * PIXELS> weights;
+    };
+
 private:
     /// Two neighbours, and the weight of the second in 1/128ths.
     struct Tap {
@@ -44,6 +55,7 @@ private:
     /// The source row, scaled across but not yet rounded: 128 times each channel.
     void scaleAcross(std::span<const Pixel> row, std::int16_t* across);
     /// Writes a target row from the two source rows scaled across that it lies between.
+    void makeOctets();
     void blend(const std::int16_t* upper, const std::int16_t* lower, std::int16_t weight, Pixel* out);
 
     int _sourceWidth;
@@ -61,6 +73,7 @@ private:
     std::vector<std::int16_t> _weights;  ///< For each column: its two neighbours' weights, four times.
     std::vector<std::int16_t> _wide;     ///< The source row in 16 bits a channel, and a pixel of 0 after it.
     std::array<Across, 2> _across;
+    std::vector<Octet> _octets;
 };
 
 }  // namespace platform
