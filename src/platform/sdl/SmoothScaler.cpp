@@ -112,13 +112,11 @@ struct Sse2 {
     static Lanes lowHalves(Lanes a, Lanes b) { return _mm_unpacklo_epi64(a, b); }
     static Lanes highHalves(Lanes a, Lanes b) { return _mm_unpackhi_epi64(a, b); }
     static Lanes add(Lanes a, Lanes b) { return _mm_add_epi16(a, b); }
-    static Lanes rowWeights(std::int16_t weight) {
-        return _mm_set1_epi32((int{weight} << 16) | (ONE - weight));
-    }
-    static Lanes blend(Lanes above, Lanes below, Lanes weights) {
-        const Lanes first = _mm_madd_epi16(_mm_unpacklo_epi16(above, below), weights);
-        const Lanes second = _mm_madd_epi16(_mm_unpackhi_epi16(above, below), weights);
-        return _mm_packs_epi32(_mm_srli_epi32(first, 2 * PRECISION), _mm_srli_epi32(second, 2 * PRECISION));
+    static Lanes factor(int weight) { return _mm_set1_epi16(static_cast<std::int16_t>(weight << 9)); }
+    static Lanes blend(Lanes near, Lanes far, Lanes factor, bool isHalfway) {
+        const Lanes step = _mm_sub_epi16(far, near);
+        const Lanes part = isHalfway ? _mm_srai_epi16(step, 1) : _mm_mulhi_epi16(step, factor);
+        return _mm_srli_epi16(_mm_add_epi16(near, part), PRECISION);
     }
     static Lanes bytes(Lanes first, Lanes second) { return _mm_packus_epi16(first, second); }
 };
@@ -134,14 +132,13 @@ struct Avx2 {
     [[gnu::target("avx2")]] static void store(void* at, Lanes lanes) {
         _mm256_storeu_si256(static_cast<Lanes*>(at), lanes);
     }
-    [[gnu::target("avx2")]] static Lanes rowWeights(std::int16_t weight) {
-        return _mm256_set1_epi32((int{weight} << 16) | (ONE - weight));
+    [[gnu::target("avx2")]] static Lanes factor(int weight) {
+        return _mm256_set1_epi16(static_cast<std::int16_t>(weight << 9));
     }
-    [[gnu::target("avx2")]] static Lanes blend(Lanes above, Lanes below, Lanes weights) {
-        const Lanes first = _mm256_madd_epi16(_mm256_unpacklo_epi16(above, below), weights);
-        const Lanes second = _mm256_madd_epi16(_mm256_unpackhi_epi16(above, below), weights);
-        return _mm256_packs_epi32(_mm256_srli_epi32(first, 2 * PRECISION),
-                                  _mm256_srli_epi32(second, 2 * PRECISION));
+    [[gnu::target("avx2")]] static Lanes blend(Lanes near, Lanes far, Lanes factor, bool isHalfway) {
+        const Lanes step = _mm256_sub_epi16(far, near);
+        const Lanes part = isHalfway ? _mm256_srai_epi16(step, 1) : _mm256_mulhi_epi16(step, factor);
+        return _mm256_srli_epi16(_mm256_add_epi16(near, part), PRECISION);
     }
     /// The packing keeps to each half, which holds two pixels of `first` and then two of `second`.
     [[gnu::target("avx2")]] static Lanes bytes(Lanes first, Lanes second) {
@@ -174,20 +171,31 @@ template <class V>
     acrossPlain(row, job, x, job.width, across);
 }
 
-/// Blends the rows scaled across into `out`, `2 * V::PIXELS` pixels at a time.
+/// Blends the rows scaled across into `out`, `2 * V::PIXELS` pixels at a time. In 16 bits: the nearer row
+/// and the difference to the farther one times its weight, at most 64, which is rounded down as the sum of
+/// the two rows weighed in 32 bits would be, since the nearer row's part is whole:
+/// ⌊(128 near + weight (far − near)) / 128²⌋ = ⌊(near + ⌊weight (far − near) / 128⌋) / 128⌋.
+/// A weight of 64 or less times 2⁹ fits in 16 bits, so that the upper half of the product is the part,
+/// but for 64 itself, which halves the difference.
 template <class V>
 [[gnu::always_inline]] inline void blendWith(const std::int16_t* upper, const std::int16_t* lower,
                                              std::int16_t weight, int width, Pixel* out) {
     int x = 0;
     if constexpr (V::PIXELS > 0) {
         constexpr int STEP = 2 * V::PIXELS;
-        const auto weights = V::rowWeights(weight);
+        const bool isUpperNear = weight < ONE / 2;
+        const std::int16_t* near = isUpperNear ? upper : lower;
+        const std::int16_t* far = isUpperNear ? lower : upper;
+        const int farWeight = isUpperNear ? weight : ONE - weight;
+        const bool isHalfway = farWeight == ONE / 2;
+        const auto factor = V::factor(isHalfway ? 0 : farWeight);
         for (; x + STEP <= width; x += STEP) {
-            const std::int16_t* above = upper + CHANNELS * x;
-            const std::int16_t* below = lower + CHANNELS * x;
+            const std::int16_t* nearer = near + CHANNELS * x;
+            const std::int16_t* farther = far + CHANNELS * x;
             constexpr int HALF = CHANNELS * V::PIXELS;
-            V::store(out + x, V::bytes(V::blend(V::load(above), V::load(below), weights),
-                                       V::blend(V::load(above + HALF), V::load(below + HALF), weights)));
+            V::store(out + x,
+                     V::bytes(V::blend(V::load(nearer), V::load(farther), factor, isHalfway),
+                              V::blend(V::load(nearer + HALF), V::load(farther + HALF), factor, isHalfway)));
         }
     }
     blendPlain(upper, lower, weight, x, width, out);
