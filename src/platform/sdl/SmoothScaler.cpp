@@ -304,8 +304,9 @@ RowSpan SmoothScaler::targetRows(RowSpan rows) const {
     return {static_cast<int>(first - _rows.begin()), static_cast<int>(last.base() - _rows.begin())};
 }
 
-// The row is widened to 16 bits a channel, so that one load brings a pixel and its right neighbour, which
-// the weights multiply; the halves are then added. The last pixel's neighbour is nothing, and weighs 0.
+// With SSE2 the row is widened to 16 bits a channel, so that one load brings a pixel and its right
+// neighbour, which the weights multiply; the halves are then added. The last pixel's neighbour is nothing,
+// and weighs 0.
 void SmoothScaler::scaleAcross(std::span<const Pixel> row, std::int16_t* across) {
     const AcrossJob job{_wide.data(), _columns.data(), _weights.data(), _octets.data(), _width};
     switch (_path) {
