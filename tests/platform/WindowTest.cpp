@@ -102,19 +102,26 @@ TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRows) {
         const auto* sdl = static_cast<const Pixel*>(expected->pixels);
         const int pitch = expected->pitch / 4;
 
-        SmoothScaler scaler(720, 480, width, height);
-        std::vector<Pixel> whole(std::size_t(pitch) * height);
-        std::vector<Pixel> banded(whole.size());
-        scaler.scale(picture, {0, height}, whole.data(), pitch);
-        for (int top = 0; top < 480; top += 37) {
-            scaler.scale(picture, scaler.targetRows({top, std::min(top + 37, 480)}), banded.data(), pitch);
-        }
-        for (int y = 0; y < height; ++y) {
-            const auto row = std::span(sdl + std::ptrdiff_t(y) * pitch, width);
-            ASSERT_TRUE(std::ranges::equal(row, std::span(whole).subspan(std::size_t(y) * pitch, width)))
-                << width << " × " << height << ", row " << y;
-            ASSERT_TRUE(std::ranges::equal(row, std::span(banded).subspan(std::size_t(y) * pitch, width)))
-                << width << " × " << height << ", row " << y << " in bands";
+        for (const SmoothScaler::Path path : SmoothScaler::paths()) {
+            SmoothScaler scaler(720, 480, width, height, path);
+            std::vector<Pixel> whole(std::size_t(pitch) * height);
+            std::vector<Pixel> banded(whole.size());
+            scaler.scale(picture, {0, height}, whole.data(), pitch);
+            for (int top = 0; top < 480; top += 37) {
+                scaler.scale(picture, scaler.targetRows({top, std::min(top + 37, 480)}), banded.data(),
+                             pitch);
+            }
+            const auto where = [&] {
+                return testing::Message()
+                       << width << " × " << height << " on path " << static_cast<int>(path);
+            };
+            for (int y = 0; y < height; ++y) {
+                const auto row = std::span(sdl + std::ptrdiff_t(y) * pitch, width);
+                ASSERT_TRUE(std::ranges::equal(row, std::span(whole).subspan(std::size_t(y) * pitch, width)))
+                    << where() << ", row " << y;
+                ASSERT_TRUE(std::ranges::equal(row, std::span(banded).subspan(std::size_t(y) * pitch, width)))
+                    << where() << ", row " << y << " in bands";
+            }
         }
     }
 }
