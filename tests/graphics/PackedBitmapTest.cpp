@@ -13,7 +13,7 @@ Bitmap awkward() {
         picture.setPixel(x, 0, (x * 6U + 20) << 24 | x * 0x050301U);         // Edge to edge, every alpha.
         if (x > 2 && x < 37) picture.setPixel(x, 1, BLACK | x * 0x030507U);  // Opaque, no two alike.
         if (x % 2 == 0) picture.setPixel(x, 2, RED | x);                     // Gaps of one.
-        if (x % 9 == 0) picture.setPixel(x, 3, GREEN | x);  // Gaps wider than a run is worth.
+        if (x % 18 == 0) picture.setPixel(x, 3, GREEN | x);  // Gaps wider than a run is worth.
     }
     picture.setPixel(0, 4, BLUE);  // At both ends alone.
     picture.setPixel(39, 4, WHITE);
@@ -59,6 +59,7 @@ TEST(PackedBitmap, DrawsAsTheWholePictureWouldOnEveryPath) {
         {Matrix().translate(5, 6), {}},
         {Matrix().translate(-7.4, -3), {}},              // Cut by the left and top edges.
         {Matrix().translate(33, 28.6), {.alpha = 0.4}},  // By the right and bottom ones.
+        {Matrix().translate(20, 22), {}},                // Short runs by the right edge, whole.
         {Matrix(mirror).translate(20, 3), {}},
         {Matrix(mirror).translate(6, -2), {.alpha = 0.7}},
         {Matrix(mirror).translate(52, 30), {.clip = PixelRect{10, 4, 30, 20}}},

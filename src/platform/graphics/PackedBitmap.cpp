@@ -8,8 +8,9 @@ namespace {
 
 using Run = PackedBitmap::Run;
 
-/// Clear gaps narrower than this stay inside a run: they cost less as pixels than as a run of their own.
-constexpr int NARROWEST_GAP = 4;
+/// Clear gaps narrower than this stay inside a run: blending a few clear pixels, which leaves what lies
+/// beneath as it was, costs less time than starting another run, and little memory.
+constexpr int NARROWEST_GAP = 16;
 /// A stretch of one colour at least this long keeps that colour once.
 constexpr int SHORTEST_SOLID = 32;
 /// An opaque stretch at least this long is a run of its own, which covers what lies beneath it.
