@@ -15,9 +15,9 @@ namespace {
 
 constexpr int CLIPS_PER_STEP = 5;
 constexpr int PREPARING_CAPTION = 2;
-/// Each thread holds the pictures of the clip that it paints until the clip is done, and beyond eight of them
-/// the art takes much more memory while the start comes little sooner.
-constexpr unsigned MOST_WORKERS = 8;
+/// Each thread holds the pictures of the clip that it paints until the clip is done. Beyond six of them the
+/// start comes little sooner, while the memory at its peak grows with the large clips that happen to meet.
+constexpr unsigned MOST_WORKERS = 6;
 
 void prefetchSounds() {
     std::vector<platform::Resource> files;
