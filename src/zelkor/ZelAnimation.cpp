@@ -153,16 +153,35 @@ void ZelAnimation::makeFromSprite(const platform::DisplayObject& drawing) {
 }
 
 void ZelAnimation::makeFromClip(platform::Clip& clip, int indent) {
-    // While its pictures are held, a pose that comes again is not painted again.
-    std::vector<std::pair<std::shared_ptr<const Bitmap>, std::size_t>> shown;
+    // A picture that comes again is taken from the frames, not painted again: only the one at hand is ever
+    // held whole, however many threads paint clips at once.
+    struct Shown {
+        std::size_t frame;
+        int x;  ///< From the key's place.
+        int y;
+    };
+    std::unordered_map<std::uint64_t, Shown> shown;
+    const auto addShown = [&](const platform::PictureKey& key, const PixelRect& work) {
+        const auto again = shown.find(key.signature);
+        if (again == shown.end()) return false;
+        const auto& [frame, x, y] = again->second;
+        const PixelRect area{key.x + x, key.y + y, frames[frame]->width(), frames[frame]->height()};
+        if (area.intersected(work) != area) return false;
+        addFrame(frames[frame], area.x, area.y);
+        return true;
+    };
+
     for (int number = 1; number <= clip.totalFrames(); ++number) {
-        const Picture frame = framed(clip.picture(), workArea(clip.bounds()), indent);
-        const auto again = std::ranges::find(shown, frame.bitmap, &decltype(shown)::value_type::first);
-        if (again == shown.end()) {
-            shown.emplace_back(frame.bitmap, frames.size());
+        const PixelRect work = workArea(clip.bounds());
+        // A margin is cut afresh for every frame.
+        const std::optional<platform::PictureKey> key = clip.pictureKey();
+        if (indent != 0 || !key || !addShown(*key, work)) {
+            const Picture picture = clip.picture();
+            const Picture frame = framed(picture, work, indent);
+            if (key && frame.bitmap == picture.bitmap) {
+                shown[key->signature] = {frames.size(), frame.x - key->x, frame.y - key->y};
+            }
             addFrame(*frame.bitmap, frame.x, frame.y);
-        } else {
-            addFrame(frames[again->second], frame.x, frame.y);
         }
         clip.gotoAndStop(number + 1);
         childNextFrame(clip);

@@ -46,6 +46,14 @@ TEST(ZelAnimation, CropsEachFrameOfAClip) {
     EXPECT_EQ(areaOf(indented, 3), (PixelRect{-67, -67, 6, 6}));
 }
 
+TEST(ZelAnimation, APoseThatComesAgainElsewhereTakesItsFrameThere) {
+    const ZelAnimation animation =
+        animationOf("clip A frames=3\n  rect x={frame==3 ? 40 : 0} w={frame==2 ? 8 : 4} h=6");
+    const PixelRect first = areaOf(animation, 0);
+    EXPECT_EQ(animation.frames[2], animation.frames[0]);
+    EXPECT_EQ(areaOf(animation, 2), (PixelRect{first.x + 40, first.y, first.width, first.height}));
+}
+
 TEST(ZelAnimation, CapturesAGlowUpToTheMargin) {
     const auto glowing = [](const std::string& blur) {
         return areaOf(animationOf("clip A\n  rect w=100 h=100 glow=#f00 strength=5000 blur=" + blur));

@@ -82,15 +82,28 @@ TEST(ClipPainting, TextIsCentredOutlinedWrappedAndFitted) {
     EXPECT_EQ(areaOf("HH fit=500"), plain);
 }
 
-TEST(ClipPainting, OnlyEqualPosesShareABitmap) {
+TEST(ClipPainting, OnlyEqualPosesShareABitmapAndAKey) {
     Art art(R"(
 clip A frames=5
   piece d/bar rot={30*sin(t*360)}
 clip Moved
   piece d/bar x=40
 clip Faded frames=2
-  piece d/bar alpha={frame/4})",
+  piece d/bar alpha={frame/4}
+clip Gone frames=2
+  piece d/bar to=1)",
             DRAWING);
+    const auto keyOf = [&](std::string_view name, int frame = 1) {
+        return art.make(name, frame)->pictureKey();
+    };
+    const PictureKey key = keyOf("A").value();
+    EXPECT_EQ(keyOf("A", 5)->signature, key.signature);
+    EXPECT_NE(keyOf("A", 2)->signature, key.signature);
+    EXPECT_EQ(keyOf("Moved")->signature, key.signature);
+    EXPECT_EQ(keyOf("Moved")->x, key.x + 40);
+    EXPECT_NE(keyOf("Faded", 2)->signature, keyOf("Faded")->signature);
+    EXPECT_EQ(keyOf("Gone", 2), std::nullopt);
+
     const Picture first = art.picture();
     EXPECT_EQ(art.picture("A", 5).bitmap, first.bitmap);
     EXPECT_NE(art.picture("A", 2).bitmap, first.bitmap);

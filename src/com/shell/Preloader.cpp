@@ -15,9 +15,6 @@ namespace {
 
 constexpr int CLIPS_PER_STEP = 5;
 constexpr int PREPARING_CAPTION = 2;
-/// Each thread holds the pictures of the clip that it paints until the clip is done. Beyond six of them the
-/// start comes little sooner, while the memory at its peak grows with the large clips that happen to meet.
-constexpr unsigned MOST_WORKERS = 6;
 
 void prefetchSounds() {
     std::vector<platform::Resource> files;
@@ -61,7 +58,7 @@ void Preloader::queueResources() {
     loader->eventComplete.add(this, &Preloader::onLoadComplete);
     loader->eventProcess.add(this, &Preloader::onLoadProgress);
     loader->countPerStep = CLIPS_PER_STEP;
-    loader->workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MOST_WORKERS));
+    loader->workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
     platform::mapLargeBlocksApart(true);
     loader->buildAhead();
 }

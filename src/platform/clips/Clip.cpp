@@ -77,6 +77,10 @@ Picture Clip::picture(const Matrix& matrix) const {
     return painted(matrix, Lifetime::LASTING);
 }
 
+std::optional<PictureKey> Clip::pictureKey(const Matrix& matrix) const {
+    return clips::Painter::keyOf(flattened(_pose, {}), matrix);
+}
+
 Picture Clip::painted(const Matrix& matrix, Lifetime lifetime) const {
     return _timeline->clip().line->place.blame(
         [&] { return _studio->painter.paint(flattened(_pose, {}), matrix, lifetime); });

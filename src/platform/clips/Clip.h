@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     /// The frame shown, to keep: with its glows, as seen through the matrix. Equal poses share their bitmap
     /// while it is held, also across clips.
     Picture picture(const Matrix& matrix = {}) const;
+    /// What tells that picture from others without painting it; none when the frame shows nothing.
+    std::optional<PictureKey> pictureKey(const Matrix& matrix = {}) const;
 
     Rect bounds() const override;
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;

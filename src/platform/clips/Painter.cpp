@@ -122,6 +122,12 @@ private:
 
 }  // namespace
 
+std::optional<PictureKey> Painter::keyOf(Pose pose, const Matrix& matrix) {
+    const PixelRect box = place(pose, matrix);
+    if (box.isEmpty()) return std::nullopt;
+    return PictureKey{signatureOf(pose, box), box.x, box.y};
+}
+
 Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     const PixelRect box = place(pose, matrix);
     if (box.isEmpty()) return {};

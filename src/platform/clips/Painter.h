@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/clips/Picture.h"
@@ -20,6 +21,8 @@ class Painter {
 public:
     /// The pose holds no nested clips. Throws a `Mistake` when the picture would be absurdly large.
     Picture paint(Pose pose, const Matrix& matrix, Lifetime lifetime);
+    /// What `paint` would give for the pose, told apart from other pictures; none when it shows nothing.
+    static std::optional<PictureKey> keyOf(Pose pose, const Matrix& matrix);
     /// Lets pieces and texts take new memory to be composed from, once they have taken more than `bytes`;
     /// gives whether it did, and then they must let go of the old memory.
     bool renewRastersBeyond(std::size_t bytes) { return _rasters.resetBeyond(bytes); }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/graphics/PixelArena.h"
 
 namespace platform {
+
+/// Tells pictures apart without their pixels: equal keys give equal pictures, whose corners lie as far apart
+/// as the keys' places.
+struct PictureKey {
+    std::uint64_t signature = 0;
+    int x = 0;
+    int y = 0;
+};
 
 /// Pixels cropped to what is visible, with the place of their top-left corner.
 struct Picture {
