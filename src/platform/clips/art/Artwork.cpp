@@ -23,8 +23,11 @@ bool isUpright(const Matrix& matrix) {
 }
 
 const Rect& Artwork::bounds() {
-    const std::scoped_lock locked(_lock);
-    if (!_bounds) _bounds = measure();
+    if (!_isMeasured.load(std::memory_order_acquire)) {
+        const std::scoped_lock locked(_lock);
+        if (!_bounds) _bounds = measure();
+        _isMeasured.store(true, std::memory_order_release);
+    }
     return *_bounds;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,8 @@ private:
 
     std::recursive_mutex _lock;
     std::optional<Rect> _bounds;
+    /// Once it is, the bounds are read without the lock, which a raster being made may hold for long.
+    std::atomic<bool> _isMeasured = false;
     std::map<double, std::shared_ptr<const Raster>> _rasters;
 };
 

@@ -4,23 +4,31 @@
 
 namespace platform::clips {
 
+Gallery::File::File(const Resource& source) : source(source) {}
+Gallery::File::~File() = default;
+
+Drawing& Gallery::File::drawing() {
+    std::call_once(_reading, [this] {
+        _drawing = std::make_unique<Drawing>(source);
+        _isRead.store(true, std::memory_order_release);
+    });
+    return *_drawing;
+}
+
 Gallery::Gallery() = default;
 Gallery::~Gallery() = default;
 
 void Gallery::addDrawing(const Resource& file) {
-    const auto [entry, isNew] = _files.emplace(std::filesystem::path(file.name).stem(), File{file, nullptr});
+    const auto [entry, isNew] = _files.try_emplace(std::filesystem::path(file.name).stem(), file);
     if (!isNew)
         throw Place{file.name, 1}.error("has the same name as " + std::string(entry->second.source.name));
 }
 
 Artwork& Gallery::piece(std::string_view name) {
     const std::size_t slash = name.find('/');
-    const std::scoped_lock locked(_lock);
     const auto entry = _files.find(name.substr(0, slash));
     if (slash != name.npos && entry != _files.end()) {
-        auto& [source, drawing] = entry->second;
-        if (!drawing) drawing = std::make_unique<Drawing>(source);
-        if (Piece* piece = drawing->piece(name.substr(slash + 1))) return *piece;
+        if (Piece* piece = entry->second.drawing().piece(name.substr(slash + 1))) return *piece;
     }
     throw Mistake("unknown piece " + inQuotes(name));
 }
@@ -33,7 +41,7 @@ Artwork& Gallery::lettering(const Lettering::Style& style) {
 void Gallery::release() {
     const std::scoped_lock locked(_lock);
     for (auto& [name, file] : _files) {
-        if (file.drawing) file.drawing->release();
+        if (Drawing* drawing = file.drawingRead()) drawing->release();
     }
     for (auto& [style, lettering] : _letterings) lettering.release();
 }

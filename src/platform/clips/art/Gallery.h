@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,12 +28,26 @@ public:
     void release();
 
 private:
-    struct File {
-        Resource source;
-        std::unique_ptr<Drawing> drawing;
+    /// Read when first asked for; a thread that asks meanwhile waits for that file alone.
+    class File {
+    public:
+        explicit File(const Resource& source);
+        ~File();
+
+        const Resource source;
+        Drawing& drawing();
+        /// The drawing, if it has been read.
+        Drawing* drawingRead() const {
+            return _isRead.load(std::memory_order_acquire) ? _drawing.get() : nullptr;
+        }
+
+    private:
+        std::once_flag _reading;
+        std::unique_ptr<Drawing> _drawing;
+        std::atomic<bool> _isRead = false;
     };
 
-    std::mutex _lock;
+    std::mutex _lock;  ///< Over the letterings; the files are all added before any is read.
     std::map<std::string, File, std::less<>> _files;
     std::map<Lettering::Style, Lettering> _letterings;
 };
