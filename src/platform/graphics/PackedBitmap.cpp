@@ -93,28 +93,26 @@ std::size_t pixelsOf(Run run) {
 }  // namespace
 
 PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _height(bitmap.height()) {
-    std::size_t runCount = 0;
+    // The rows are read once, for their runs; then the runs tell which pixels to keep.
+    _rows.reserve(_height + 1);
     std::size_t pixelCount = 0;
     for (int y = 0; y < _height; ++y) {
+        _rows.push_back({static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(pixelCount)});
         findRuns(bitmap.row(y), [&](Run run) {
-            ++runCount;
+            _runs.push_back(run);
             pixelCount += pixelsOf(run);
         });
     }
+    _rows.push_back({static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(pixelCount)});
+    _runs.shrink_to_fit();
 
-    _rows.reserve(_height + 1);
-    _runs.reserve(runCount);
     _pixels.reserve(pixelCount);
     for (int y = 0; y < _height; ++y) {
-        _rows.push_back(
-            {static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(_pixels.size())});
         const auto row = bitmap.row(y);
-        findRuns(row, [&](Run run) {
-            _runs.push_back(run);
+        for (const Run run : runs(y)) {
             _pixels.insert(_pixels.end(), row.begin() + run.begin, row.begin() + run.begin + pixelsOf(run));
-        });
+        }
     }
-    _rows.push_back({static_cast<std::uint32_t>(_runs.size()), static_cast<std::uint32_t>(_pixels.size())});
 }
 
 Argb PackedBitmap::pixel(int x, int y) const {
