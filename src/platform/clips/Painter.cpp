@@ -147,8 +147,8 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     try {
         Sheet sheet(box, _rasters);
         sheet.paint(pose);
-        picture = Picture::cropped(sheet.bitmap, box.x, box.y,
-                                   lifetime == Lifetime::LASTING ? &_pictures : nullptr);
+        picture = lifetime == Lifetime::LASTING ? Picture::cropped(sheet.bitmap, box.x, box.y, &_pictures)
+                                                : Picture::cropped(std::move(sheet.bitmap), box.x, box.y);
     } catch (...) {
         finishPainting(signature, {});
         throw;

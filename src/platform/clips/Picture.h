@@ -23,6 +23,8 @@ struct Picture {
 
     /// The visible part of a bitmap whose own corner lies at (x, y), kept in the arena if there is one.
     static Picture cropped(const Bitmap& bitmap, int x, int y, PixelArena* arena = nullptr);
+    /// The same, keeping the bitmap itself when all of it is visible.
+    static Picture cropped(Bitmap&& bitmap, int x, int y);
 
     PixelRect area() const {
         return bitmap ? PixelRect{x, y, bitmap->width(), bitmap->height()} : PixelRect{};
