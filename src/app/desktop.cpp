@@ -7,9 +7,8 @@ int main() {
     return platform::runProgram([] {
         constexpr const char* TITLE = "Gravenfall";
         const platform::FolderLock onlyCopy = platform::SdlPlatform::claimSaves(TITLE);
-        auto art = Preloader::buildAhead();
         platform::SdlPlatform machine(TITLE, windowIcon());
-        machine.stage().spawnChild<Preloader>(ASSET_LIST, std::move(art));
+        machine.stage().spawnChild<Preloader>();
         machine.run();
     });
 }

@@ -27,8 +27,7 @@ void prefetchSounds() {
 
 }  // namespace
 
-Preloader::Preloader(std::span<const std::string_view> clips, std::shared_ptr<ZelAssetLoader> builtAhead)
-    : _clips(clips), _loader(std::move(builtAhead)) {
+Preloader::Preloader(std::span<const std::string_view> clips) : _clips(clips) {
     _frames = platform::Platform::current().stage().enterFrame.subscribe([this] { checkFrame(); });
     buildLoadingScreen();
     queueResources();
@@ -52,21 +51,16 @@ void Preloader::checkFrame() {
     _caching = platform::Platform::current().soon([loader = _loader] { loader->start(); });
 }
 
-std::shared_ptr<ZelAssetLoader> Preloader::buildAhead(std::span<const std::string_view> clips) {
-    auto loader = std::make_shared<ZelAssetLoader>();
-    for (const std::string_view key : clips) loader->addClip(gameArt().source(std::string(key)));
+void Preloader::queueResources() {
+    prefetchSounds();
+    const auto loader = _loader = std::make_shared<ZelAssetLoader>();
+    for (const std::string_view key : _clips) loader->addClip(gameArt().source(std::string(key)));
+    loader->eventComplete.add(this, &Preloader::onLoadComplete);
+    loader->eventProcess.add(this, &Preloader::onLoadProgress);
     loader->countPerStep = CLIPS_PER_STEP;
     loader->workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
     platform::mapLargeBlocksApart(true);
     loader->buildAhead();
-    return loader;
-}
-
-void Preloader::queueResources() {
-    prefetchSounds();
-    if (!_loader) _loader = buildAhead(_clips);
-    _loader->eventComplete.add(this, &Preloader::onLoadComplete);
-    _loader->eventProcess.add(this, &Preloader::onLoadProgress);
 }
 
 void Preloader::onLoadProgress(ZelAssetLoader&, double share) {

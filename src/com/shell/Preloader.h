@@ -10,14 +10,8 @@
 /// program.
 class Preloader : public platform::DisplayContainer {
 public:
-    /// A process that has run the game before has its clips cached already, and may name none. It takes over
-    /// the loader that `buildAhead` began with the same clips, if it is given one.
-    explicit Preloader(std::span<const std::string_view> clips = ASSET_LIST,
-                       std::shared_ptr<ZelAssetLoader> builtAhead = nullptr);
-
-    /// Begins to build the clips on worker threads at once, before there is a stage: the window can open
-    /// meanwhile.
-    static std::shared_ptr<ZelAssetLoader> buildAhead(std::span<const std::string_view> clips = ASSET_LIST);
+    /// A process that has run the game before has its clips cached already, and may name none.
+    explicit Preloader(std::span<const std::string_view> clips = ASSET_LIST);
 
     bool testBol = false;  ///< Becomes `canzqClick` of `Main`.
 
