@@ -54,8 +54,10 @@ private:
 
     /// The source row, scaled across but not yet rounded: 128 times each channel.
     void scaleAcross(std::span<const Pixel> row, std::int16_t* across);
-    /// Writes a target row from the two source rows scaled across that it lies between.
     void makeOctets();
+    /// Writes a target row as wide as the source row.
+    void copy(std::span<const Pixel> row, Pixel* out) const;
+    /// Writes a target row from the two source rows scaled across that it lies between.
     void blend(const std::int16_t* upper, const std::int16_t* lower, std::int16_t weight, Pixel* out);
 
     int _sourceWidth;
