@@ -265,16 +265,23 @@ template <class V>
                                              std::int16_t* across) {
     const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
     const __m256i offset = _mm256_set1_epi16(ONE * ONE);
+    const __m256i next = _mm256_set1_epi32(1);
+    // Held apart from `job`, which the stores below might otherwise be changing, as far as the compiler
+    // knows.
+    const int width = job.width;
+    const SmoothScaler::Octet* const octets = job.octets;
     int x = 0;
-    for (; x + SmoothScaler::Octet::PIXELS <= job.width; x += SmoothScaler::Octet::PIXELS) {
-        const SmoothScaler::Octet& octet = job.octets[x / SmoothScaler::Octet::PIXELS];
+    for (; x + SmoothScaler::Octet::PIXELS <= width; x += SmoothScaler::Octet::PIXELS) {
+        const SmoothScaler::Octet& octet = octets[x / SmoothScaler::Octet::PIXELS];
         if (octet.base < 0) {
             acrossPlain(row, job, x, x + SmoothScaler::Octet::PIXELS, across);
             continue;
         }
         const __m256i pixels = _mm256_xor_si256(load(row.data() + octet.base), flip);
-        const __m256i left = _mm256_permutevar8x32_epi32(pixels, load(octet.left.data()));
-        const __m256i right = _mm256_permutevar8x32_epi32(pixels, load(octet.right.data()));
+        const __m256i columns = load(octet.left.data());
+        const __m256i left = _mm256_permutevar8x32_epi32(pixels, columns);
+        // Past the last of the eight, the next is the first, as only the low three bits choose; it weighs 0.
+        const __m256i right = _mm256_permutevar8x32_epi32(pixels, _mm256_add_epi32(columns, next));
         const __m256i first = _mm256_add_epi16(
             _mm256_maddubs_epi16(load(octet.weights.data()), _mm256_unpacklo_epi8(left, right)), offset);
         const __m256i second = _mm256_add_epi16(
@@ -283,7 +290,7 @@ template <class V>
         _mm256_storeu_si256(out, _mm256_permute2x128_si256(first, second, 0x20));
         _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(first, second, 0x31));
     }
-    acrossPlain(row, job, x, job.width, across);
+    acrossPlain(row, job, x, width, across);
 }
 
 /// Copies a row into the display's memory as `blendWith` writes one.
@@ -342,10 +349,10 @@ void SmoothScaler::makeOctets() {
         bool fits = octet.base >= 0;
         for (int i = 0; i < Octet::PIXELS; ++i) {
             const int column = _columns[x + i];
-            octet.left[i] = column - octet.base;
-            octet.right[i] = std::min(column + 1, _sourceWidth - 1) - octet.base;
-            fits = fits && octet.left[i] >= 0 && octet.right[i] < Octet::PIXELS;
             const std::int16_t weight = _weights[2 * CHANNELS * (x + i) + CHANNELS];
+            octet.left[i] = column - octet.base;
+            // The right neighbour of the source's last pixel weighs nothing: it can be any.
+            fits = fits && octet.left[i] >= 0 && octet.left[i] + (weight > 0 ? 1 : 0) < Octet::PIXELS;
             for (int channel = 0; channel < CHANNELS; ++channel) {
                 octet.weights[2 * (CHANNELS * SLOT[i] + channel)] = static_cast<std::uint8_t>(ONE - weight);
                 octet.weights[2 * (CHANNELS * SLOT[i] + channel) + 1] = static_cast<std::uint8_t>(weight);
