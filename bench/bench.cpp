@@ -189,15 +189,16 @@ void TellChangedRows(benchmark::State& state) {
 }
 
 /// A changed picture scaled into a window of 1920 × 1080 (argument 1) or 1440 × 960 (0), as the window does
-/// where it draws on the processor; bars and all, 1620 × 1080 or 1440 × 960 pixels.
+/// where it draws on the processor: 1620 × 1080 pixels between the bars, or 1440 × 960.
 void ScaleToWindow(benchmark::State& state) {
     const int width = state.range(0) ? 1620 : 1440;
     const int height = state.range(0) ? 1080 : 960;
+    const int pitch = state.range(0) ? 1920 : 1440;
     const platform::Bitmap picture(720, 480, 0xFF406080);
-    std::vector<platform::Pixel> window(std::size_t(width) * height);
+    std::vector<platform::Pixel> window(std::size_t(pitch) * height);
     platform::SmoothScaler scaler(720, 480, width, height);
     for (auto _ : state) {
-        scaler.scale(picture, {0, height}, window.data(), width);
+        scaler.scale(picture, {0, height}, window.data() + (pitch - width) / 2, pitch);
         benchmark::DoNotOptimize(window.data());
     }
 }

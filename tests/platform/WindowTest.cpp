@@ -88,27 +88,35 @@ TEST(ShownPicture, TellsTheRowsThatChangedAndAllOfThemWhenTheScreenIsUnknown) {
     EXPECT_EQ(shown.takeChanges(Bitmap(8, 10, OPAQUE)), (RowSpan{0, 10}));
 }
 
-TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRows) {
+TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRowsAndKeepsOffTheBars) {
     std::minstd_rand noise(17);
     Bitmap picture(720, 480);
     for (int y = 0; y < picture.height(); ++y) std::ranges::generate(picture.row(y), [&] { return noise(); });
     const SdlHandle<SDL_Surface, SDL_FreeSurface> source(SDL_CreateRGBSurfaceWithFormatFrom(
         picture.row(0).data(), 720, 480, 32, picture.stride() * 4, SDL_PIXELFORMAT_ARGB8888));
+    constexpr Pixel BAR = 0x12345678;
 
-    for (const auto& [width, height] : {std::pair{1620, 1080}, {1081, 719}, {720, 480}, {361, 240}, {2, 2}}) {
+    // The target lies in wider rows, at pixels that start anywhere in the processor's lines of 64 bytes.
+    const struct {
+        int width;
+        int height;
+        int left;
+        int pitch;
+    } cases[] = {
+        {1620, 1080, 150, 1920}, {1081, 719, 7, 1100}, {720, 480, 3, 730}, {361, 240, 0, 361}, {2, 2, 1, 5}};
+    for (const auto& [width, height, left, pitch] : cases) {
         const SdlHandle<SDL_Surface, SDL_FreeSurface> expected(
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_SoftStretchLinear(source.get(), nullptr, expected.get(), nullptr);
         const auto* sdl = static_cast<const Pixel*>(expected->pixels);
-        const int pitch = expected->pitch / 4;
 
         for (const SmoothScaler::Path path : SmoothScaler::paths()) {
             SmoothScaler scaler(720, 480, width, height, path);
-            std::vector<Pixel> whole(std::size_t(pitch) * height);
-            std::vector<Pixel> banded(whole.size());
-            scaler.scale(picture, {0, height}, whole.data(), pitch);
+            std::vector<Pixel> whole(std::size_t(pitch) * height, BAR);
+            std::vector<Pixel> banded(whole);
+            scaler.scale(picture, {0, height}, whole.data() + left, pitch);
             for (int top = 0; top < 480; top += 37) {
-                scaler.scale(picture, scaler.targetRows({top, std::min(top + 37, 480)}), banded.data(),
+                scaler.scale(picture, scaler.targetRows({top, std::min(top + 37, 480)}), banded.data() + left,
                              pitch);
             }
             const auto where = [&] {
@@ -116,10 +124,11 @@ TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRows) {
                        << width << " × " << height << " on path " << static_cast<int>(path);
             };
             for (int y = 0; y < height; ++y) {
-                const auto row = std::span(sdl + std::ptrdiff_t(y) * pitch, width);
-                ASSERT_TRUE(std::ranges::equal(row, std::span(whole).subspan(std::size_t(y) * pitch, width)))
+                std::vector<Pixel> row(pitch, BAR);
+                std::copy_n(sdl + std::ptrdiff_t(y) * expected->pitch / 4, width, row.begin() + left);
+                ASSERT_TRUE(std::ranges::equal(row, std::span(whole).subspan(std::size_t(y) * pitch, pitch)))
                     << where() << ", row " << y;
-                ASSERT_TRUE(std::ranges::equal(row, std::span(banded).subspan(std::size_t(y) * pitch, width)))
+                ASSERT_TRUE(std::ranges::equal(row, std::span(banded).subspan(std::size_t(y) * pitch, pitch)))
                     << where() << ", row " << y << " in bands";
             }
         }

@@ -14,6 +14,8 @@ constexpr int PRECISION = 7;
 constexpr std::int16_t ONE = 1 << PRECISION;
 constexpr int CHANNELS = 4;
 constexpr int BITS = 8;
+/// Pixels in a line of the processor's cache.
+constexpr int LINE = 64 / sizeof(Pixel);
 
 /// Where each target pixel falls between two source pixels, with the centres of pixels lined up: in fixed
 /// point of 16 bits, and the weight in 7.
@@ -44,6 +46,26 @@ struct AcrossJob {
     const SmoothScaler::Octet* octets;
     int width;
 };
+
+/// The pixels from `from` to `to` of a row of `width` pixels at `row` fill whole lines of the cache; those
+/// before and after share their lines with pixels of other rows.
+struct WholeLines {
+    int from;
+    int to;
+};
+
+WholeLines wholeLines(const Pixel* row, int width) {
+    const auto misalignment = static_cast<int>(reinterpret_cast<std::uintptr_t>(row) / sizeof(Pixel) % LINE);
+    const int from = std::min(width, (LINE - misalignment) % LINE);
+    return {from, from + (width - from) / LINE * LINE};
+}
+
+/// Rows streamed past the cache are whole in memory before the display is told of them.
+void finishStreaming() {
+#ifdef __x86_64__
+    _mm_sfence();
+#endif
+}
 
 int channelOf(Pixel pixel, int channel) {
     return static_cast<int>((pixel >> (BITS * channel)) & 0xFF);
@@ -98,6 +120,8 @@ struct Sse2 {
 
     static Lanes load(const std::int16_t* at) { return _mm_loadu_si128(reinterpret_cast<const Lanes*>(at)); }
     static void store(void* at, Lanes lanes) { _mm_storeu_si128(static_cast<Lanes*>(at), lanes); }
+    /// Stores `lanes` at `at`, aligned, past the cache.
+    static void stream(void* at, Lanes lanes) { _mm_stream_si128(static_cast<Lanes*>(at), lanes); }
     /// Four source pixels from `from` on, in 16 bits a channel.
     static void widen(const Pixel* from, std::int16_t* wide) {
         const Lanes pixels = _mm_loadu_si128(reinterpret_cast<const Lanes*>(from));
@@ -131,6 +155,9 @@ struct Avx2 {
     }
     [[gnu::target("avx2")]] static void store(void* at, Lanes lanes) {
         _mm256_storeu_si256(static_cast<Lanes*>(at), lanes);
+    }
+    [[gnu::target("avx2")]] static void stream(void* at, Lanes lanes) {
+        _mm256_stream_si256(static_cast<Lanes*>(at), lanes);
     }
     [[gnu::target("avx2")]] static Lanes factor(int weight) {
         return _mm256_set1_epi16(static_cast<std::int16_t>(weight << 9));
@@ -171,32 +198,55 @@ template <class V>
     acrossPlain(row, job, x, job.width, across);
 }
 
-/// Blends the rows scaled across into `out`, `2 * V::PIXELS` pixels at a time. In 16 bits: the nearer row
-/// and the difference to the farther one times its weight, at most 64, which is rounded down as the sum of
-/// the two rows weighed in 32 bits would be, since the nearer row's part is whole:
+/// Blends the target pixels from `x` on, `2 * V::PIXELS` at a time while they fit before `end`, from the rows
+/// scaled across, of which `far` weighs `farWeight` 1/128ths, at most half; streams them past the cache or
+/// stores them. Returns where it stopped.
+///
+/// In 16 bits: the nearer row and the difference to the farther one times its weight, which is rounded down
+/// as the sum of the two rows weighed in 32 bits would be, since the nearer row's part is whole:
 /// ⌊(128 near + weight (far − near)) / 128²⌋ = ⌊(near + ⌊weight (far − near) / 128⌋) / 128⌋.
 /// A weight of 64 or less times 2⁹ fits in 16 bits, so that the upper half of the product is the part,
 /// but for 64 itself, which halves the difference.
+template <class V, bool STREAMS>
+[[gnu::always_inline]] inline int blendSteps(const std::int16_t* near, const std::int16_t* far, int farWeight,
+                                             int x, int end, Pixel* out) {
+    constexpr int STEP = 2 * V::PIXELS;
+    constexpr int HALF = CHANNELS * V::PIXELS;
+    const bool isHalfway = farWeight == ONE / 2;
+    const auto factor = V::factor(isHalfway ? 0 : farWeight);
+    for (; x + STEP <= end; x += STEP) {
+        const std::int16_t* nearer = near + CHANNELS * x;
+        const std::int16_t* farther = far + CHANNELS * x;
+        const auto pixels =
+            V::bytes(V::blend(V::load(nearer), V::load(farther), factor, isHalfway),
+                     V::blend(V::load(nearer + HALF), V::load(farther + HALF), factor, isHalfway));
+        if constexpr (STREAMS) {
+            V::stream(out + x, pixels);
+        } else {
+            V::store(out + x, pixels);
+        }
+    }
+    return x;
+}
+
+/// Blends the rows scaled across into `out`. The target is the display's memory, which the processor would
+/// read before writing it, and which the display then reads: the whole lines of the cache are streamed past
+/// the cache instead. The lines at the ends that are shared are stored as usual, since a line that is
+/// streamed into and then stored into is written out in part and read back.
 template <class V>
 [[gnu::always_inline]] inline void blendWith(const std::int16_t* upper, const std::int16_t* lower,
                                              std::int16_t weight, int width, Pixel* out) {
     int x = 0;
     if constexpr (V::PIXELS > 0) {
-        constexpr int STEP = 2 * V::PIXELS;
         const bool isUpperNear = weight < ONE / 2;
         const std::int16_t* near = isUpperNear ? upper : lower;
         const std::int16_t* far = isUpperNear ? lower : upper;
         const int farWeight = isUpperNear ? weight : ONE - weight;
-        const bool isHalfway = farWeight == ONE / 2;
-        const auto factor = V::factor(isHalfway ? 0 : farWeight);
-        for (; x + STEP <= width; x += STEP) {
-            const std::int16_t* nearer = near + CHANNELS * x;
-            const std::int16_t* farther = far + CHANNELS * x;
-            constexpr int HALF = CHANNELS * V::PIXELS;
-            V::store(out + x,
-                     V::bytes(V::blend(V::load(nearer), V::load(farther), factor, isHalfway),
-                              V::blend(V::load(nearer + HALF), V::load(farther + HALF), factor, isHalfway)));
-        }
+        const WholeLines lines = wholeLines(out, width);
+        x = blendSteps<V, false>(near, far, farWeight, 0, lines.from, out);
+        blendPlain(upper, lower, weight, x, lines.from, out);
+        x = blendSteps<V, true>(near, far, farWeight, lines.from, lines.to, out);
+        x = blendSteps<V, false>(near, far, farWeight, x, width, out);
     }
     blendPlain(upper, lower, weight, x, width, out);
 }
@@ -215,16 +265,23 @@ template <class V>
                                              std::int16_t* across) {
     const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
     const __m256i offset = _mm256_set1_epi16(ONE * ONE);
+    const __m256i next = _mm256_set1_epi32(1);
+    // Held apart from `job`, which the stores below might otherwise be changing, as far as the compiler
+    // knows.
+    const int width = job.width;
+    const SmoothScaler::Octet* const octets = job.octets;
     int x = 0;
-    for (; x + SmoothScaler::Octet::PIXELS <= job.width; x += SmoothScaler::Octet::PIXELS) {
-        const SmoothScaler::Octet& octet = job.octets[x / SmoothScaler::Octet::PIXELS];
+    for (; x + SmoothScaler::Octet::PIXELS <= width; x += SmoothScaler::Octet::PIXELS) {
+        const SmoothScaler::Octet& octet = octets[x / SmoothScaler::Octet::PIXELS];
         if (octet.base < 0) {
             acrossPlain(row, job, x, x + SmoothScaler::Octet::PIXELS, across);
             continue;
         }
         const __m256i pixels = _mm256_xor_si256(load(row.data() + octet.base), flip);
-        const __m256i left = _mm256_permutevar8x32_epi32(pixels, load(octet.left.data()));
-        const __m256i right = _mm256_permutevar8x32_epi32(pixels, load(octet.right.data()));
+        const __m256i columns = load(octet.left.data());
+        const __m256i left = _mm256_permutevar8x32_epi32(pixels, columns);
+        // Past the last of the eight, the next is the first, as only the low three bits choose; it weighs 0.
+        const __m256i right = _mm256_permutevar8x32_epi32(pixels, _mm256_add_epi32(columns, next));
         const __m256i first = _mm256_add_epi16(
             _mm256_maddubs_epi16(load(octet.weights.data()), _mm256_unpacklo_epi8(left, right)), offset);
         const __m256i second = _mm256_add_epi16(
@@ -233,7 +290,17 @@ template <class V>
         _mm256_storeu_si256(out, _mm256_permute2x128_si256(first, second, 0x20));
         _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(first, second, 0x31));
     }
-    acrossPlain(row, job, x, job.width, across);
+    acrossPlain(row, job, x, width, across);
+}
+
+/// Copies a row into the display's memory as `blendWith` writes one.
+void copyStreaming(std::span<const Pixel> row, Pixel* out) {
+    const WholeLines lines = wholeLines(out, static_cast<int>(row.size()));
+    std::copy(row.begin(), row.begin() + lines.from, out);
+    for (int x = lines.from; x < lines.to; x += Sse2::PIXELS * 2) {
+        Sse2::stream(out + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x)));
+    }
+    std::copy(row.begin() + lines.to, row.end(), out + lines.to);
 }
 
 [[gnu::target("avx2"), gnu::flatten]] void blendAvx2(const std::int16_t* upper, const std::int16_t* lower,
@@ -282,10 +349,10 @@ void SmoothScaler::makeOctets() {
         bool fits = octet.base >= 0;
         for (int i = 0; i < Octet::PIXELS; ++i) {
             const int column = _columns[x + i];
-            octet.left[i] = column - octet.base;
-            octet.right[i] = std::min(column + 1, _sourceWidth - 1) - octet.base;
-            fits = fits && octet.left[i] >= 0 && octet.right[i] < Octet::PIXELS;
             const std::int16_t weight = _weights[2 * CHANNELS * (x + i) + CHANNELS];
+            octet.left[i] = column - octet.base;
+            // The right neighbour of the source's last pixel weighs nothing: it can be any.
+            fits = fits && octet.left[i] >= 0 && octet.left[i] + (weight > 0 ? 1 : 0) < Octet::PIXELS;
             for (int channel = 0; channel < CHANNELS; ++channel) {
                 octet.weights[2 * (CHANNELS * SLOT[i] + channel)] = static_cast<std::uint8_t>(ONE - weight);
                 octet.weights[2 * (CHANNELS * SLOT[i] + channel) + 1] = static_cast<std::uint8_t>(weight);
@@ -324,6 +391,16 @@ void SmoothScaler::scaleAcross(std::span<const Pixel> row, std::int16_t* across)
     }
 }
 
+void SmoothScaler::copy(std::span<const Pixel> row, Pixel* out) const {
+#ifdef __x86_64__
+    if (_path != Path::PLAIN) {
+        copyStreaming(row, out);
+        return;
+    }
+#endif
+    std::ranges::copy(row, out);
+}
+
 void SmoothScaler::blend(const std::int16_t* upper, const std::int16_t* lower, std::int16_t weight,
                          Pixel* out) {
     switch (_path) {
@@ -343,9 +420,9 @@ void SmoothScaler::blend(const std::int16_t* upper, const std::int16_t* lower, s
 
 void SmoothScaler::scale(const Bitmap& source, RowSpan rows, Pixel* target, int pitch) {
     if (_width == _sourceWidth && std::ssize(_rows) == _sourceHeight) {
-        for (int y = rows.top; y < rows.bottom; ++y) {
-            std::ranges::copy(source.row(y).first(_width), target + std::ptrdiff_t(y) * pitch);
-        }
+        for (int y = rows.top; y < rows.bottom; ++y)
+            copy(source.row(y).first(_width), target + std::ptrdiff_t(y) * pitch);
+        finishStreaming();
         return;
     }
     for (Across& across : _across) across.row = -1;
@@ -366,6 +443,7 @@ void SmoothScaler::scale(const Bitmap& source, RowSpan rows, Pixel* target, int 
         const std::int16_t* lower = scaledAcross(row.second, row.first);
         blend(upper, lower, row.weight, target + std::ptrdiff_t(y) * pitch);
     }
+    finishStreaming();
 }
 
 }  // namespace platform

@@ -34,13 +34,12 @@ public:
     void scale(const Bitmap& source, RowSpan rows, Pixel* target, int pitch);
 
     /// Eight target pixels scaled across at once, from the eight source pixels from `base` on where they lie
-    /// among them, and -1 where they don't: which of those is each one's left and right neighbour, and their
-    /// weights in 1/128ths, a byte each.
+    /// among them, and -1 where they don't: which of those is each one's left neighbour, whose right one is
+    /// the next, and their weights in 1/128ths, a byte each.
     struct Octet {
         static constexpr int PIXELS = 8;
         int base;
         std::array<std::int32_t, PIXELS> left;
-        std::array<std::int32_t, PIXELS> right;
         std::array<std::uint8_t, 8 * PIXELS> weights;
     };
 
@@ -54,8 +53,10 @@ private:
 
     /// The source row, scaled across but not yet rounded: 128 times each channel.
     void scaleAcross(std::span<const Pixel> row, std::int16_t* across);
-    /// Writes a target row from the two source rows scaled across that it lies between.
     void makeOctets();
+    /// Writes a target row as wide as the source row.
+    void copy(std::span<const Pixel> row, Pixel* out) const;
+    /// Writes a target row from the two source rows scaled across that it lies between.
     void blend(const std::int16_t* upper, const std::int16_t* lower, std::int16_t weight, Pixel* out);
 
     int _sourceWidth;
