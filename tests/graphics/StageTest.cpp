@@ -85,6 +85,25 @@ TEST_F(StageTest, AFullScreenBitmapHidesOnlyWhatItCovers) {
     EXPECT_EQ(stage.render().pixel(11, 11), BLACK);
 }
 
+TEST_F(StageTest, APictureThatFillsTheStageThroughItsHolderIsPaintedOverInOrder) {
+    const auto holder = stage.spawnChild<DisplayContainer>();
+    holder->x = 100;
+    holder->y = 50;
+    addBox(*holder, {0, 0, 50, 50});
+    const auto view = holder->spawnChild<BitmapView>(std::make_shared<Bitmap>(200, 100, BLUE));
+    view->x = -100;
+    view->y = -50;
+    addBox(*holder, {0, 0, 10, 10}, GREEN);
+    addBox(stage, {0, 0, 5, 5}, WHITE);
+    addBox(stage, {0, 0, 5, 5}, RED)->visible = false;
+
+    Bitmap expected(200, 100, BLUE);
+    expected.fill({100, 50, 10, 10}, GREEN);
+    expected.fill({0, 0, 5, 5}, WHITE);
+    EXPECT_EQ(stage.render(), expected);
+    EXPECT_EQ(stage.render(), expected);
+}
+
 TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {
     const auto shape = stage.spawnChild<Shape>();
     shape->drawRect({NOT_A_NUMBER, 0, 5, 5}, {.fill = WHITE});

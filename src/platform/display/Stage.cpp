@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/display/BitmapView.h"
@@ -22,17 +23,44 @@ bool isSame(const WeakObject& a, const WeakObject& b) {
     return !a.owner_before(b) && !b.owner_before(a) && a.lock() == b.lock();
 }
 
-/// The bitmap in front of all else, when it is shown as it is from the container's corner.
-const Bitmap* frontBitmap(const DisplayContainer& container) {
-    for (auto next = container.children().rbegin(); next != container.children().rend(); ++next) {
-        const auto& child = *next;
-        if (!child->visible || child->bounds().isEmpty()) continue;
-        if (child->placement() != Matrix() || child->alpha != 1 || child->clipRect) return nullptr;
-        if (const auto* view = dynamic_cast<const BitmapView*>(child.get())) return view->bitmap.get();
-        const auto* inner = dynamic_cast<const DisplayContainer*>(child.get());
-        return inner ? frontBitmap(*inner) : nullptr;
+/// Finds the topmost view whose bitmap fills the screen as it is, unmoved, unscaled, unclipped and at full
+/// alpha, under a container painted through `matrix`: the index of the child taken at each level, the
+/// innermost first. The bitmap is none where there is no such view.
+const Bitmap* findFloor(const DisplayContainer& container, const Matrix& matrix, const PixelRect& screen,
+                        std::vector<std::size_t>& path) {
+    const auto& children = container.children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        const DisplayObject& child = *children[i];
+        if (!child.visible || !(child.alpha >= 1) || child.clipRect) continue;
+        const Matrix placed = child.placement().concat(matrix);
+        const Bitmap* found = nullptr;
+        if (const auto* view = dynamic_cast<const BitmapView*>(&child)) {
+            if (view->bitmap && view->bitmap->rect() == screen && placed == Matrix())
+                found = view->bitmap.get();
+        } else if (const auto* inner = dynamic_cast<const DisplayContainer*>(&child)) {
+            found = findFloor(*inner, placed, screen, path);
+        }
+        if (found) {
+            path.push_back(i);
+            return found;
+        }
     }
     return nullptr;
+}
+
+/// Paints, the innermost first, what each container on the path holds above the child taken; `taken` runs
+/// from the outermost level in. The containers on the path are unclipped and at full alpha, so their children
+/// are painted as their parent would paint them.
+void paintAbove(const DisplayContainer& container, const Matrix& matrix, std::span<const std::size_t> taken,
+                Bitmap& target) {
+    const auto& children = container.children();
+    const DisplayObject& child = *children[taken.front()];
+    if (taken.size() > 1) {
+        paintAbove(static_cast<const DisplayContainer&>(child), child.placement().concat(matrix),
+                   taken.subspan(1), target);
+    }
+    for (std::size_t i = taken.front() + 1; i < children.size(); ++i)
+        children[i]->paintPlaced(target, matrix, {});
 }
 
 }  // namespace
@@ -133,9 +161,14 @@ CursorShape Stage::shownCursor() const {
 }
 
 const Bitmap& Stage::render() {
-    // Mostly a camera's picture hides everything else.
-    const Bitmap* front = frontBitmap(*this);
-    if (!front || !_screen.copyIfOpaque(*front)) {
+    // Mostly a camera's opaque picture hides all that lies below it: it is copied in one pass, and only what
+    // lies above it is painted over it.
+    _floorPath.clear();
+    const Bitmap* floor = findFloor(*this, {}, _screen.rect(), _floorPath);
+    if (floor && _screen.copyIfOpaque(*floor)) {
+        std::ranges::reverse(_floorPath);
+        paintAbove(*this, {}, _floorPath, _screen);
+    } else {
         _screen.fill(_screen.rect(), OPAQUE);
         paint(_screen, {}, {});
     }

@@ -58,6 +58,7 @@ private:
     void pressInMenu();
 
     Bitmap _screen;
+    std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
     Point _pointer;
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.
