@@ -104,6 +104,48 @@ TEST_F(StageTest, APictureThatFillsTheStageThroughItsHolderIsPaintedOverInOrder)
     EXPECT_EQ(stage.render(), expected);
 }
 
+TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
+    const auto picture = std::make_shared<Bitmap>(200, 100, BLUE);
+    const auto holder = stage.spawnChild<DisplayContainer>();
+    holder->x = 50;
+    holder->spawnChild<BitmapView>(picture)->x = -50;
+    const auto badge = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(10, 10, 0x80FF0000));
+    const auto shape = addBox(stage, {0, 0, 5, 5});
+    shape->visible = false;
+
+    constexpr PixelRect ALL{0, 0, 200, 100};
+    const struct {
+        std::function<void()> change;
+        std::optional<PixelRect> told;  ///< Where it is worth telling exactly.
+    } cases[] = {
+        {[] {}, PixelRect{0, 0, 200, 11}},
+        {[&] { badge->y = 20.5; }, {}},
+        {[&] { picture->setPixel(199, 70, GREEN); }, {}},
+        {[&] { badge->alpha = 0; }, {}},
+        {[] {}, PixelRect{}},
+        {[&] { shape->visible = true; }, ALL},
+        {[&] { shape->visible = false; }, PixelRect{0, 0, 200, 5}},
+        {[&] { picture->setPixel(0, 90, 0x80000000); }, ALL},
+        {[&] { picture->setPixel(0, 90, BLUE); }, PixelRect{0, 90, 200, 1}},
+        {[&] { holder->x = 51; }, ALL},
+    };
+    Bitmap before(stage.render());
+    for (const auto& [change, told] : cases) {
+        change();
+        const Bitmap& after = stage.render();
+        PixelRect differing;
+        for (int y = 0; y < after.height(); ++y) {
+            if (!std::ranges::equal(after.row(y), before.row(y)))
+                differing = differing.united({0, y, 200, 1});
+        }
+        EXPECT_EQ(differing.intersected(stage.lastChange()), differing);
+        if (told) {
+            EXPECT_EQ(stage.lastChange(), *told);
+        }
+        before = Bitmap(after);
+    }
+}
+
 TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {
     const auto shape = stage.spawnChild<Shape>();
     shape->drawRect({NOT_A_NUMBER, 0, 5, 5}, {.fill = WHITE});

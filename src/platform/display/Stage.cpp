@@ -50,17 +50,22 @@ const Bitmap* findFloor(const DisplayContainer& container, const Matrix& matrix,
 
 /// Paints, the innermost first, what each container on the path holds above the child taken; `taken` runs
 /// from the outermost level in. The containers on the path are unclipped and at full alpha, so their children
-/// are painted as their parent would paint them.
-void paintAbove(const DisplayContainer& container, const Matrix& matrix, std::span<const std::size_t> taken,
-                Bitmap& target) {
+/// are painted as their parent would paint them. Gives the pixels that this may have changed, where known.
+std::optional<PixelRect> paintAbove(const DisplayContainer& container, const Matrix& matrix,
+                                    std::span<const std::size_t> taken, Bitmap& target) {
     const auto& children = container.children();
     const DisplayObject& child = *children[taken.front()];
+    std::optional<PixelRect> painted = PixelRect{};
     if (taken.size() > 1) {
-        paintAbove(static_cast<const DisplayContainer&>(child), child.placement().concat(matrix),
-                   taken.subspan(1), target);
+        painted = paintAbove(static_cast<const DisplayContainer&>(child), child.placement().concat(matrix),
+                             taken.subspan(1), target);
     }
-    for (std::size_t i = taken.front() + 1; i < children.size(); ++i)
+    for (std::size_t i = taken.front() + 1; i < children.size(); ++i) {
         children[i]->paintPlaced(target, matrix, {});
+        const auto area = children[i]->paintedAreaPlaced(matrix);
+        painted = painted && area ? std::optional(painted->united(*area)) : std::nullopt;
+    }
+    return painted;
 }
 
 }  // namespace
@@ -161,17 +166,23 @@ CursorShape Stage::shownCursor() const {
 }
 
 const Bitmap& Stage::render() {
+    ++_renders;
     // Mostly a camera's opaque picture hides all that lies below it: it is copied in one pass, and only what
-    // lies above it is painted over it.
+    // lies above it is painted over it. The screen then differs from the last one only in the rows that the
+    // copy wrote, which include those where something lay over it before, and in what is painted now.
     _floorPath.clear();
     const Bitmap* floor = findFloor(*this, {}, _screen.rect(), _floorPath);
-    if (floor && _screen.copyIfOpaque(*floor)) {
+    const auto copied = floor ? _screen.copyIfOpaque(*floor) : std::nullopt;
+    std::optional<PixelRect> painted;
+    if (copied) {
         std::ranges::reverse(_floorPath);
-        paintAbove(*this, {}, _floorPath, _screen);
+        painted = paintAbove(*this, {}, _floorPath, _screen);
     } else {
         _screen.fill(_screen.rect(), OPAQUE);
         paint(_screen, {}, {});
     }
+    _lastChange =
+        copied && painted && !_menu ? copied->united(*painted).intersected(_screen.rect()) : _screen.rect();
     if (_menu) _menu->paintPlaced(_screen, {}, {});
     return _screen;
 }

@@ -310,14 +310,23 @@ void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, co
     }
 }
 
-bool Bitmap::copyIfOpaque(const Bitmap& source) {
-    if (source.rect() != rect()) return false;
+// Row by row, so that the row that was compared is still at hand to be checked and copied; a row that stays
+// as it was is not written, which is most of them in a still picture.
+std::optional<PixelRect> Bitmap::copyIfOpaque(const Bitmap& source) {
+    if (source.rect() != rect()) return std::nullopt;
     Pixel common = OPAQUE;
-    std::ranges::transform(source._pixels->data, _pixels->data.begin(), [&common](Pixel pixel) {
-        common &= pixel;
-        return pixel;
-    });
-    return common == OPAQUE;
+    int top = height();
+    int bottom = 0;
+    for (int y = 0; y < height(); ++y) {
+        const auto from = source.row(y);
+        for (const Pixel pixel : from) common &= pixel;
+        if (std::ranges::equal(from, row(y))) continue;
+        std::ranges::copy(from, row(y).begin());
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (common != OPAQUE) return std::nullopt;
+    return PixelRect{0, top, width(), std::max(bottom - top, 0)};
 }
 
 PixelRect Bitmap::visibleBounds() const {

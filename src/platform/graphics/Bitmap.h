@@ -70,9 +70,9 @@ public:
     void copy(const Bitmap& source, const PixelRect& area, int x, int y);
     /// Replaces the pixels of the source's box, put at (x, y), with the source's, the clear ones included.
     void copy(const PackedBitmap& source, int x, int y);
-    /// Takes over an opaque picture of the same size in one pass. Any other gives false, and may have left
-    /// its pixels here.
-    bool copyIfOpaque(const Bitmap& source);
+    /// Takes over an opaque picture of the same size in one pass, writing only the rows that differ, and
+    /// gives the rows that did. Any other gives none, and may have left its pixels here.
+    std::optional<PixelRect> copyIfOpaque(const Bitmap& source);
     /// Lays `area` of the source over the pixels at (x, y).
     void blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha = 1);
     /// Lays the whole source over this one through the map. A plain shift or a left-to-right mirror snaps to
