@@ -120,6 +120,7 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
     } cases[] = {
         {[] {}, PixelRect{0, 0, 200, 11}},
         {[&] { badge->y = 20.5; }, {}},
+        {[&] { badge->scaleY = 1.7; }, {}},
         {[&] { picture->setPixel(199, 70, GREEN); }, {}},
         {[&] { badge->alpha = 0; }, {}},
         {[] {}, PixelRect{}},
