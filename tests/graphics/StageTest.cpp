@@ -118,7 +118,7 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
         std::function<void()> change;
         std::optional<PixelRect> told;  ///< Where it is worth telling exactly.
     } cases[] = {
-        {[] {}, PixelRect{0, 0, 200, 11}},
+        {[] {}, PixelRect{0, 0, 11, 11}},
         {[&] { badge->y = 20.5; }, {}},
         {[&] { badge->scaleY = 1.7; }, {}},
         {[&] { picture->setPixel(199, 70, GREEN); }, {}},
@@ -136,8 +136,9 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
         const Bitmap& after = stage.render();
         PixelRect differing;
         for (int y = 0; y < after.height(); ++y) {
-            if (!std::ranges::equal(after.row(y), before.row(y)))
-                differing = differing.united({0, y, 200, 1});
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.row(y)[x] != before.row(y)[x]) differing = differing.united({x, y, 1, 1});
+            }
         }
         EXPECT_EQ(differing.intersected(stage.lastChange()), differing);
         if (told) {

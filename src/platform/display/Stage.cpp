@@ -169,10 +169,18 @@ const Bitmap& Stage::render() {
     ++_renders;
     // Mostly a camera's opaque picture hides all that lies below it: it is copied in one pass, and only what
     // lies above it is painted over it. The screen then differs from the last one only in the rows that the
-    // copy wrote, which include those where something lay over it before, and in what is painted now.
+    // copy wrote, which include those where something lay over it before, and in what is painted now. A
+    // picture drawn just as in the last round has the pixels that it had: it is laid again only where
+    // something lay over it.
     _floorPath.clear();
     const Bitmap* floor = findFloor(*this, {}, _screen.rect(), _floorPath);
-    const auto copied = floor ? _screen.copyIfOpaque(*floor) : std::nullopt;
+    std::optional<PixelRect> copied;
+    if (floor && floor->endRound() && floor == _floor && _overlaid) {
+        copied = _overlaid->intersected(_screen.rect());
+        _screen.copy(*floor, *copied, copied->x, copied->y);
+    } else if (floor) {
+        copied = _screen.copyIfOpaque(*floor);
+    }
     std::optional<PixelRect> painted;
     if (copied) {
         std::ranges::reverse(_floorPath);
@@ -181,8 +189,10 @@ const Bitmap& Stage::render() {
         _screen.fill(_screen.rect(), OPAQUE);
         paint(_screen, {}, {});
     }
-    _lastChange =
-        copied && painted && !_menu ? copied->united(*painted).intersected(_screen.rect()) : _screen.rect();
+    const bool isKnown = copied && painted && !_menu;
+    _lastChange = isKnown ? copied->united(*painted).intersected(_screen.rect()) : _screen.rect();
+    _floor = isKnown ? floor : nullptr;
+    _overlaid = isKnown ? painted : std::nullopt;
     if (_menu) _menu->paintPlaced(_screen, {}, {});
     return _screen;
 }

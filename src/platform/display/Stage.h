@@ -65,6 +65,8 @@ private:
     std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
     std::uint64_t _renders = 0;
     PixelRect _lastChange;
+    const Bitmap* _floor = nullptr;      ///< The picture that the last screen was laid on, when known.
+    std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the screen is that picture.
     Point _pointer;
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.
