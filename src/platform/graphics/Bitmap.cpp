@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/Numbers.h"
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/PackedBitmap.h"
 #include "platform/graphics/Sampler.h"
@@ -130,8 +131,6 @@ void mixChannels(std::span<const Pixel> source, std::span<Pixel> own, const Colo
     });
 }
 
-}  // namespace
-
 /// A packed picture drawn into a bitmap, with all that decides what that does to its pixels.
 struct Step {
     std::uint64_t source;
@@ -149,21 +148,22 @@ struct Round {
     bool isTold = true;
 };
 
-struct Bitmap::Rounds {
-    Round now;
-    Round before;
-};
-
 /// Whether the picture, drawn so, leaves nothing of what was beneath it in the whole area.
 bool coversWhole(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options,
                  const PixelRect& area) {
     const bool isPlainShift = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1 &&
                               matrix.tx == std::floor(matrix.tx) && matrix.ty == std::floor(matrix.ty);
-    const PixelRect covered{static_cast<int>(matrix.tx), static_cast<int>(matrix.ty), source.width(),
-                            source.height()};
+    const PixelRect covered{toInt(matrix.tx), toInt(matrix.ty), source.width(), source.height()};
     return isPlainShift && options.alpha >= 1 && options.blend == BlendMode::NORMAL && !options.clip &&
            covered.intersected(area) == area && source.isOpaqueWhole();
 }
+
+}  // namespace
+
+struct Bitmap::Rounds {
+    Round now;
+    Round before;
+};
 
 struct Bitmap::Pixels {
     int width;
@@ -194,7 +194,13 @@ Bitmap::Bitmap(const Bitmap& other) : _pixels(std::make_unique<Pixels>(other.wid
 }
 
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
-Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
+
+// The pixels that come tell nothing of what this bitmap showed before.
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    _pixels = std::move(other._pixels);
+    spoilRound();
+    return *this;
+}
 Bitmap::~Bitmap() = default;
 
 int Bitmap::width() const {
@@ -222,9 +228,10 @@ bool Bitmap::endRound() const {
         rounds = std::make_unique<Rounds>();
         return false;
     }
+    // Pixels that others hold too may change behind its back.
     const Round& now = rounds->now;
-    const bool repeats =
-        now.isTold && (now.steps.empty() || (rounds->before.isTold && now.steps == rounds->before.steps));
+    const bool repeats = _pixels->memory.use_count() == 1 && now.isTold &&
+                         (now.steps.empty() || (rounds->before.isTold && now.steps == rounds->before.steps));
     std::swap(rounds->now, rounds->before);
     rounds->now.steps.clear();
     rounds->now.isTold = true;
