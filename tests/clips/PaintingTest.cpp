@@ -67,6 +67,20 @@ TEST(ClipPainting, EffectsTreatALayerAndItsChildrenAsOnePicture) {
     for (const auto& [layers, color] : cases) EXPECT_EQ(pixelAt(pictureOf(layers), 0, 0), color) << layers;
 }
 
+TEST(ClipPainting, PaintsNothingOutsideTheAreaThatItTells) {
+    const Art art("clip A\n  piece d/bar glow=#0f0 blur=6 strength=50\n  piece d/pair x=-30", DRAWING);
+    const auto clip = art.make();
+    for (const Matrix& matrix : {Matrix(), Matrix().scale(1.5, 0.5).rotate(0.3).translate(60.5, 40.25)}) {
+        Bitmap target(200, 100);
+        clip->paintPlaced(target, matrix, {});
+        const auto area = clip->paintedAreaPlaced(matrix);
+        ASSERT_TRUE(area);
+        const PixelRect painted = target.visibleBounds();
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_EQ(painted.intersected(*area), painted);
+    }
+}
+
 TEST(ClipPainting, TextIsCentredOutlinedWrappedAndFitted) {
     const auto areaOf = [](const std::string& words) {
         return pictureOf("  text " + words + " size=40").area();

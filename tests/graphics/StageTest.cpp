@@ -85,6 +85,69 @@ TEST_F(StageTest, AFullScreenBitmapHidesOnlyWhatItCovers) {
     EXPECT_EQ(stage.render().pixel(11, 11), BLACK);
 }
 
+TEST_F(StageTest, APictureThatFillsTheStageThroughItsHolderIsPaintedOverInOrder) {
+    const auto holder = stage.spawnChild<DisplayContainer>();
+    holder->x = 100;
+    holder->y = 50;
+    addBox(*holder, {0, 0, 50, 50});
+    const auto view = holder->spawnChild<BitmapView>(std::make_shared<Bitmap>(200, 100, BLUE));
+    view->x = -100;
+    view->y = -50;
+    addBox(*holder, {0, 0, 10, 10}, GREEN);
+    addBox(stage, {0, 0, 5, 5}, WHITE);
+    addBox(stage, {0, 0, 5, 5}, RED)->visible = false;
+
+    Bitmap expected(200, 100, BLUE);
+    expected.fill({100, 50, 10, 10}, GREEN);
+    expected.fill({0, 0, 5, 5}, WHITE);
+    EXPECT_EQ(stage.render(), expected);
+    EXPECT_EQ(stage.render(), expected);
+}
+
+TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
+    const auto picture = std::make_shared<Bitmap>(200, 100, BLUE);
+    const auto holder = stage.spawnChild<DisplayContainer>();
+    holder->x = 50;
+    holder->spawnChild<BitmapView>(picture)->x = -50;
+    const auto badge = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(10, 10, 0x80FF0000));
+    const auto shape = addBox(stage, {0, 0, 5, 5});
+    shape->visible = false;
+
+    constexpr PixelRect ALL{0, 0, 200, 100};
+    const struct {
+        std::function<void()> change;
+        std::optional<PixelRect> told;  ///< Where it is worth telling exactly.
+    } cases[] = {
+        {[] {}, PixelRect{0, 0, 11, 11}},
+        {[&] { badge->y = 20.5; }, {}},
+        {[&] { badge->scaleY = 1.7; }, {}},
+        {[&] { picture->setPixel(199, 70, GREEN); }, {}},
+        {[&] { badge->alpha = 0; }, {}},
+        {[] {}, PixelRect{}},
+        {[&] { shape->visible = true; }, ALL},
+        {[&] { shape->visible = false; }, PixelRect{0, 0, 200, 5}},
+        {[&] { picture->setPixel(0, 90, 0x80000000); }, ALL},
+        {[&] { picture->setPixel(0, 90, BLUE); }, PixelRect{0, 90, 200, 1}},
+        {[&] { holder->x = 51; }, ALL},
+    };
+    Bitmap before(stage.render());
+    for (const auto& [change, told] : cases) {
+        change();
+        const Bitmap& after = stage.render();
+        PixelRect differing;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.row(y)[x] != before.row(y)[x]) differing = differing.united({x, y, 1, 1});
+            }
+        }
+        EXPECT_EQ(differing.intersected(stage.lastChange()), differing);
+        if (told) {
+            EXPECT_EQ(stage.lastChange(), *told);
+        }
+        before = Bitmap(after);
+    }
+}
+
 TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {
     const auto shape = stage.spawnChild<Shape>();
     shape->drawRect({NOT_A_NUMBER, 0, 5, 5}, {.fill = WHITE});

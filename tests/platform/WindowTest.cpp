@@ -88,6 +88,17 @@ TEST(ShownPicture, TellsTheRowsThatChangedAndAllOfThemWhenTheScreenIsUnknown) {
     EXPECT_EQ(shown.takeChanges(Bitmap(8, 10, OPAQUE)), (RowSpan{0, 10}));
 }
 
+TEST(ShownPicture, ComparesOnlyTheRowsThatMayDifferUnlessTheScreenIsUnknown) {
+    ShownPicture shown;
+    Bitmap picture(8, 20, OPAQUE);
+    EXPECT_EQ(shown.takeChanges(picture, {}), (RowSpan{0, 20}));
+
+    picture.row(2)[0] = picture.row(9)[0] = picture.row(15)[0] = 0xFF010203;
+    EXPECT_EQ(shown.takeChanges(picture, {5, 30}), (RowSpan{9, 16}));
+    EXPECT_EQ(shown.takeChanges(picture, {-5, 30}), (RowSpan{2, 3}));
+    EXPECT_TRUE(shown.takeChanges(picture, {-5, 30}).isEmpty());
+}
+
 TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRowsAndKeepsOffTheBars) {
     std::minstd_rand noise(17);
     Bitmap picture(720, 480);

@@ -95,6 +95,11 @@ void Clip::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& option
     if (_shown.bitmap) target.draw(*_shown.bitmap, Matrix().translate(_shown.x, _shown.y), options);
 }
 
+// The picture that `paint` lays, found again in the painter's keeping.
+std::optional<PixelRect> Clip::paintedArea(const Matrix& matrix) const {
+    return painted(matrix, Lifetime::PASSING).area();
+}
+
 bool Clip::hitTest(Point local, HitPath& parts) {
     return hitPose(_pose, local, parts);
 }

@@ -63,6 +63,16 @@ void DisplayContainer::paint(Bitmap& target, const Matrix& matrix, const DrawOpt
     for (const auto& child : _children) child->paintPlaced(target, matrix, options);
 }
 
+std::optional<PixelRect> DisplayContainer::paintedArea(const Matrix& matrix) const {
+    PixelRect all;
+    for (const auto& child : _children) {
+        const auto area = child->paintedAreaPlaced(matrix);
+        if (!area) return std::nullopt;
+        all = all.united(*area);
+    }
+    return all;
+}
+
 bool DisplayContainer::hitTest(Point local, HitPath& parts) {
     for (auto next = _children.rbegin(); next != _children.rend(); ++next) {
         const auto& child = *next;

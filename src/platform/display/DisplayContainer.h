@@ -30,6 +30,7 @@ public:
 
     Rect bounds() const override;
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
+    std::optional<PixelRect> paintedArea(const Matrix& matrix) const override;
     bool hitTest(Point local, HitPath& parts) override;
 
 private:

@@ -38,6 +38,18 @@ void DisplayObject::paintPlaced(Bitmap& target, const Matrix& parentMatrix, Draw
     paint(target, matrix, options);
 }
 
+std::optional<PixelRect> DisplayObject::paintedArea(const Matrix&) const {
+    return std::nullopt;
+}
+
+std::optional<PixelRect> DisplayObject::paintedAreaPlaced(const Matrix& parentMatrix) const {
+    if (!visible || !(alpha > 0)) return PixelRect{};
+    const Matrix matrix = placement().concat(parentMatrix);
+    auto area = paintedArea(matrix);
+    if (area && clipRect) *area = area->intersected(PixelRect::around(matrix.apply(*clipRect)));
+    return area;
+}
+
 bool DisplayObject::hitTest(Point local, HitPath&) {
     return bounds().contains(local);
 }

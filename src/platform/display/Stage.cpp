@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/display/BitmapView.h"
@@ -22,17 +23,49 @@ bool isSame(const WeakObject& a, const WeakObject& b) {
     return !a.owner_before(b) && !b.owner_before(a) && a.lock() == b.lock();
 }
 
-/// The bitmap in front of all else, when it is shown as it is from the container's corner.
-const Bitmap* frontBitmap(const DisplayContainer& container) {
-    for (auto next = container.children().rbegin(); next != container.children().rend(); ++next) {
-        const auto& child = *next;
-        if (!child->visible || child->bounds().isEmpty()) continue;
-        if (child->placement() != Matrix() || child->alpha != 1 || child->clipRect) return nullptr;
-        if (const auto* view = dynamic_cast<const BitmapView*>(child.get())) return view->bitmap.get();
-        const auto* inner = dynamic_cast<const DisplayContainer*>(child.get());
-        return inner ? frontBitmap(*inner) : nullptr;
+/// Finds the topmost view whose bitmap fills the screen as it is, unmoved, unscaled, unclipped and at full
+/// alpha, under a container painted through `matrix`: the index of the child taken at each level, the
+/// innermost first. The bitmap is none where there is no such view.
+const Bitmap* findFloor(const DisplayContainer& container, const Matrix& matrix, const PixelRect& screen,
+                        std::vector<std::size_t>& path) {
+    const auto& children = container.children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        const DisplayObject& child = *children[i];
+        if (!child.visible || !(child.alpha >= 1) || child.clipRect) continue;
+        const Matrix placed = child.placement().concat(matrix);
+        const Bitmap* found = nullptr;
+        if (const auto* view = dynamic_cast<const BitmapView*>(&child)) {
+            if (view->bitmap && view->bitmap->rect() == screen && placed == Matrix())
+                found = view->bitmap.get();
+        } else if (const auto* inner = dynamic_cast<const DisplayContainer*>(&child)) {
+            found = findFloor(*inner, placed, screen, path);
+        }
+        if (found) {
+            path.push_back(i);
+            return found;
+        }
     }
     return nullptr;
+}
+
+/// Paints, the innermost first, what each container on the path holds above the child taken; `taken` runs
+/// from the outermost level in. The containers on the path are unclipped and at full alpha, so their children
+/// are painted as their parent would paint them. Gives the pixels that this may have changed, where known.
+std::optional<PixelRect> paintAbove(const DisplayContainer& container, const Matrix& matrix,
+                                    std::span<const std::size_t> taken, Bitmap& target) {
+    const auto& children = container.children();
+    const DisplayObject& child = *children[taken.front()];
+    std::optional<PixelRect> painted = PixelRect{};
+    if (taken.size() > 1) {
+        painted = paintAbove(static_cast<const DisplayContainer&>(child), child.placement().concat(matrix),
+                             taken.subspan(1), target);
+    }
+    for (std::size_t i = taken.front() + 1; i < children.size(); ++i) {
+        children[i]->paintPlaced(target, matrix, {});
+        const auto area = children[i]->paintedAreaPlaced(matrix);
+        painted = painted && area ? std::optional(painted->united(*area)) : std::nullopt;
+    }
+    return painted;
 }
 
 }  // namespace
@@ -133,12 +166,33 @@ CursorShape Stage::shownCursor() const {
 }
 
 const Bitmap& Stage::render() {
-    // Mostly a camera's picture hides everything else.
-    const Bitmap* front = frontBitmap(*this);
-    if (!front || !_screen.copyIfOpaque(*front)) {
+    ++_renders;
+    // Mostly a camera's opaque picture hides all that lies below it: it is copied in one pass, and only what
+    // lies above it is painted over it. The screen then differs from the last one only in the rows that the
+    // copy wrote, which include those where something lay over it before, and in what is painted now. A
+    // picture drawn just as in the last round has the pixels that it had: it is laid again only where
+    // something lay over it.
+    _floorPath.clear();
+    const Bitmap* floor = findFloor(*this, {}, _screen.rect(), _floorPath);
+    std::optional<PixelRect> copied;
+    if (floor && floor->endRound() && floor == _floor && _overlaid) {
+        copied = _overlaid->intersected(_screen.rect());
+        _screen.copy(*floor, *copied, copied->x, copied->y);
+    } else if (floor) {
+        copied = _screen.copyIfOpaque(*floor);
+    }
+    std::optional<PixelRect> painted;
+    if (copied) {
+        std::ranges::reverse(_floorPath);
+        painted = paintAbove(*this, {}, _floorPath, _screen);
+    } else {
         _screen.fill(_screen.rect(), OPAQUE);
         paint(_screen, {}, {});
     }
+    const bool isKnown = copied && painted && !_menu;
+    _lastChange = isKnown ? copied->united(*painted).intersected(_screen.rect()) : _screen.rect();
+    _floor = isKnown ? floor : nullptr;
+    _overlaid = isKnown ? painted : std::nullopt;
     if (_menu) _menu->paintPlaced(_screen, {}, {});
     return _screen;
 }

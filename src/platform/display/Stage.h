@@ -47,6 +47,10 @@ public:
     CursorShape shownCursor() const;
     /// Paints the whole tree over black.
     const Bitmap& render();
+    /// How many times it has rendered.
+    std::uint64_t renders() const { return _renders; }
+    /// Where the last picture may differ from the one rendered before it; outside, the pixels are the same.
+    const PixelRect& lastChange() const { return _lastChange; }
 
 private:
     using PointerSlot = Event<const PointerEvent&> DisplayObject::*;
@@ -58,6 +62,11 @@ private:
     void pressInMenu();
 
     Bitmap _screen;
+    std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
+    std::uint64_t _renders = 0;
+    PixelRect _lastChange;
+    const Bitmap* _floor = nullptr;      ///< The picture that the last screen was laid on, when known.
+    std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the screen is that picture.
     Point _pointer;
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/Numbers.h"
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/PackedBitmap.h"
 #include "platform/graphics/Sampler.h"
@@ -130,7 +131,39 @@ void mixChannels(std::span<const Pixel> source, std::span<Pixel> own, const Colo
     });
 }
 
+/// A packed picture drawn into a bitmap, with all that decides what that does to its pixels.
+struct Step {
+    std::uint64_t source;
+    Matrix matrix;
+    DrawOptions options;
+    bool operator==(const Step&) const = default;
+};
+
+/// What was drawn into a bitmap in a round, while nothing but packed pictures was, the first covering it
+/// whole.
+struct Round {
+    /// More steps than any screen draws in a frame: a round that nobody ends stops growing.
+    static constexpr std::size_t MOST_STEPS = 1 << 14;
+    std::vector<Step> steps;
+    bool isTold = true;
+};
+
+/// Whether the picture, drawn so, leaves nothing of what was beneath it in the whole area.
+bool coversWhole(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options,
+                 const PixelRect& area) {
+    const bool isPlainShift = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1 &&
+                              matrix.tx == std::floor(matrix.tx) && matrix.ty == std::floor(matrix.ty);
+    const PixelRect covered{toInt(matrix.tx), toInt(matrix.ty), source.width(), source.height()};
+    return isPlainShift && options.alpha >= 1 && options.blend == BlendMode::NORMAL && !options.clip &&
+           covered.intersected(area) == area && source.isOpaqueWhole();
+}
+
 }  // namespace
+
+struct Bitmap::Rounds {
+    Round now;
+    Round before;
+};
 
 struct Bitmap::Pixels {
     int width;
@@ -139,6 +172,7 @@ struct Bitmap::Pixels {
     std::span<Pixel> data{memory.get(), static_cast<size_t>(width) * height};
     std::size_t capacity = data.size();
     Image image = wrapPixels(data.data(), width, height);
+    std::unique_ptr<Rounds> rounds;  ///< From the first end of a round on.
 
     /// Without `given` memory its pixels are still to be written.
     Pixels(int columns, int rows, std::shared_ptr<Pixel[]> given = nullptr)
@@ -160,7 +194,13 @@ Bitmap::Bitmap(const Bitmap& other) : _pixels(std::make_unique<Pixels>(other.wid
 }
 
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
-Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
+
+// The pixels that come tell nothing of what this bitmap showed before.
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    _pixels = std::move(other._pixels);
+    spoilRound();
+    return *this;
+}
 Bitmap::~Bitmap() = default;
 
 int Bitmap::width() const {
@@ -174,11 +214,32 @@ int Bitmap::stride() const {
 }
 
 std::span<Pixel> Bitmap::row(int y) {
+    spoilRound();
     return _pixels->data.subspan(static_cast<size_t>(y) * stride(), width());
 }
 
 std::span<const Pixel> Bitmap::row(int y) const {
     return _pixels->data.subspan(static_cast<size_t>(y) * stride(), width());
+}
+
+bool Bitmap::endRound() const {
+    auto& rounds = _pixels->rounds;
+    if (!rounds) {
+        rounds = std::make_unique<Rounds>();
+        return false;
+    }
+    // Pixels that others hold too may change behind its back.
+    const Round& now = rounds->now;
+    const bool repeats = _pixels->memory.use_count() == 1 && now.isTold &&
+                         (now.steps.empty() || (rounds->before.isTold && now.steps == rounds->before.steps));
+    std::swap(rounds->now, rounds->before);
+    rounds->now.steps.clear();
+    rounds->now.isTold = true;
+    return repeats;
+}
+
+void Bitmap::spoilRound() {
+    if (_pixels->rounds) _pixels->rounds->now.isTold = false;
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
@@ -190,14 +251,17 @@ Argb Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::setPixel(int x, int y, Argb color) {
+    spoilRound();
     if (rect().contains(x, y)) row(y)[x] = premultiplied(color);
 }
 
 void Bitmap::setRgb(int x, int y, Argb color) {
+    spoilRound();
     setPixel(x, y, (pixel(x, y) & OPAQUE) | (color & ~OPAQUE));
 }
 
 void Bitmap::fill(const PixelRect& area, Argb color) {
+    spoilRound();
     const PixelRect inside = area.intersected(rect());
     const Pixel value = premultiplied(color);
     for (int y = inside.y; y < inside.bottom(); ++y)
@@ -205,6 +269,7 @@ void Bitmap::fill(const PixelRect& area, Argb color) {
 }
 
 void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
+    spoilRound();
     const Transfer transfer(source.rect(), area, rect(), x, y);
     const int lines = transfer.to.height;
     const bool bottomFirst = &source == this && transfer.to.y > transfer.fromY;
@@ -216,6 +281,7 @@ void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
 }
 
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha) {
+    spoilRound();
     if (&source == this) return blend(Bitmap(source), area, x, y, alpha);
     const Transfer transfer(source.rect(), area, rect(), x, y);
     composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, _pixels->image.get(), transfer.to,
@@ -223,6 +289,7 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
 }
 
 void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options) {
+    spoilRound();
     if (&source == this) return draw(Bitmap(source), matrix, options);
     if (!showsAny(source.rect(), matrix, options)) return;
     pixman_image_t* target = _pixels->image.get();
@@ -246,7 +313,20 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions&
     });
 }
 
+// Drawing a packed picture writes through the row pointers and may go through a bitmap, which spoils the
+// round on the way; what counts is the step as a whole.
 void Bitmap::draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options) {
+    Rounds* const rounds = _pixels->rounds.get();
+    const bool wasTold = rounds && rounds->now.isTold;
+    drawUntold(source, matrix, options);
+    if (!rounds) return;
+    Round& now = rounds->now;
+    now.isTold = wasTold && now.steps.size() < Round::MOST_STEPS &&
+                 (!now.steps.empty() || coversWhole(source, matrix, options, rect()));
+    if (now.isTold) now.steps.push_back({source.serial(), matrix, options});
+}
+
+void Bitmap::drawUntold(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options) {
     if (!showsAny(source.rect(), matrix, options)) return;
     const auto transfer = onGrid(source.rect(), matrix, options, rect());
     if (transfer &&
@@ -260,6 +340,7 @@ void Bitmap::draw(const PackedBitmap& source, const Matrix& matrix, const DrawOp
 }
 
 void Bitmap::reshape(int width, int height) {
+    spoilRound();
     Pixels& own = *_pixels;
     if (own.width == width && own.height == height) return;
     const std::size_t count = static_cast<std::size_t>(checkedSide(width)) * checkedSide(height);
@@ -274,6 +355,7 @@ void Bitmap::reshape(int width, int height) {
 }
 
 void Bitmap::copy(const PackedBitmap& source, int x, int y) {
+    spoilRound();
     const Transfer transfer(source.rect(), source.rect(), rect(), x, y);
     const int from = transfer.fromX;
     for (int line = 0; line < transfer.to.height; ++line) {
@@ -292,6 +374,7 @@ void Bitmap::copy(const PackedBitmap& source, int x, int y) {
 }
 
 void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors) {
+    spoilRound();
     const PixelRect inside = area.intersected(rect());
     const Argb color = toByte(factors.alpha) << 24 | toByte(factors.red) << 16 | toByte(factors.green) << 8 |
                        toByte(factors.blue);
@@ -299,6 +382,7 @@ void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors
 }
 
 void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares) {
+    spoilRound();
     if (&source == this) return merge(Bitmap(source), area, x, y, shares);
     const Transfer transfer(source.rect(), area, rect(), x, y);
     for (int line = 0; line < transfer.to.height; ++line) {
@@ -310,14 +394,24 @@ void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, co
     }
 }
 
-bool Bitmap::copyIfOpaque(const Bitmap& source) {
-    if (source.rect() != rect()) return false;
+// Row by row, so that the row that was compared is still at hand to be checked and copied; a row that stays
+// as it was is not written, which is most of them in a still picture.
+std::optional<PixelRect> Bitmap::copyIfOpaque(const Bitmap& source) {
+    spoilRound();
+    if (source.rect() != rect()) return std::nullopt;
     Pixel common = OPAQUE;
-    std::ranges::transform(source._pixels->data, _pixels->data.begin(), [&common](Pixel pixel) {
-        common &= pixel;
-        return pixel;
-    });
-    return common == OPAQUE;
+    int top = height();
+    int bottom = 0;
+    for (int y = 0; y < height(); ++y) {
+        const auto from = source.row(y);
+        for (const Pixel pixel : from) common &= pixel;
+        if (std::ranges::equal(from, row(y))) continue;
+        std::ranges::copy(from, row(y).begin());
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (common != OPAQUE) return std::nullopt;
+    return PixelRect{0, top, width(), std::max(bottom - top, 0)};
 }
 
 PixelRect Bitmap::visibleBounds() const {

@@ -34,6 +34,7 @@ struct DrawOptions {
 
     /// The part of `area` that the clip lets through.
     PixelRect clipped(const PixelRect& area) const { return clip ? area.intersected(*clip) : area; }
+    bool operator==(const DrawOptions&) const = default;
 };
 
 /// A 32-bit picture with alpha. Whatever reaches outside either bitmap is cut off, and drawing allocates
@@ -70,9 +71,9 @@ public:
     void copy(const Bitmap& source, const PixelRect& area, int x, int y);
     /// Replaces the pixels of the source's box, put at (x, y), with the source's, the clear ones included.
     void copy(const PackedBitmap& source, int x, int y);
-    /// Takes over an opaque picture of the same size in one pass. Any other gives false, and may have left
-    /// its pixels here.
-    bool copyIfOpaque(const Bitmap& source);
+    /// Takes over an opaque picture of the same size in one pass, writing only the rows that differ, and
+    /// gives the rows that did. Any other gives none, and may have left its pixels here.
+    std::optional<PixelRect> copyIfOpaque(const Bitmap& source);
     /// Lays `area` of the source over the pixels at (x, y).
     void blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha = 1);
     /// Lays the whole source over this one through the map. A plain shift or a left-to-right mirror snaps to
@@ -88,6 +89,13 @@ public:
     /// The box around every pixel whose alpha is not 0; all zeros when there is none.
     PixelRect visibleBounds() const;
 
+    /// Ends a round of drawing into it, and begins the next; changes no pixel. True when the round changed
+    /// nothing, or when it drew what the round before did, step for step, both beginning by covering all of
+    /// it with an opaque packed picture: its pixels are then those that the round before left. Steps are
+    /// packed pictures drawn; anything else that writes into it, or takes a row to write, spoils the round,
+    /// as does being the first.
+    bool endRound() const;
+
     /// One row of premultiplied pixels; rows are `stride()` pixels apart.
     std::span<Pixel> row(int y);
     std::span<const Pixel> row(int y) const;
@@ -97,6 +105,11 @@ public:
 
 private:
     struct Pixels;
+    struct Rounds;
+
+    void drawUntold(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options);
+    /// What is written now, other than a packed picture, keeps the round from telling anything.
+    void spoilRound();
 
     /// Lets its memory, grown if need be, stand for a bitmap of this size; the pixels are left as they are.
     void reshape(int width, int height);

@@ -1,5 +1,7 @@
 #include "platform/graphics/CairoCanvas.h"
 
+#include <utility>
+
 namespace platform {
 
 CairoSurface surfaceOf(const Bitmap& bitmap) {
@@ -9,6 +11,11 @@ CairoSurface surfaceOf(const Bitmap& bitmap) {
     return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, bitmap.width(), bitmap.height(),
                                                 bitmap.stride() * static_cast<int>(sizeof(Pixel))),
             cairo_surface_destroy};
+}
+
+CairoSurface surfaceOf(Bitmap& bitmap) {
+    if (!bitmap.rect().isEmpty()) bitmap.row(0);  // Takes a row to write, as the bitmap needs to be told.
+    return surfaceOf(std::as_const(bitmap));
 }
 
 CairoCanvas::CairoCanvas(Bitmap& target) : _context(cairo_create(surfaceOf(target).get()), cairo_destroy) {}

@@ -29,6 +29,8 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_de
 
 /// The bitmap's own pixels as a surface for Cairo to read; the bitmap must outlive it.
 CairoSurface surfaceOf(const Bitmap& bitmap);
+/// The same, to draw on.
+CairoSurface surfaceOf(Bitmap& bitmap);
 
 inline cairo_matrix_t toCairo(const Matrix& m) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};

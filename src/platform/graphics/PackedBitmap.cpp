@@ -92,6 +92,18 @@ std::size_t pixelsOf(Run run) {
 
 }  // namespace
 
+bool PackedBitmap::isOpaqueWhole() const {
+    for (int y = 0; y < _height; ++y) {
+        int reached = 0;
+        for (const Run run : runs(y)) {
+            if (!run.isOpaque || run.begin != reached) return false;
+            reached = run.end;
+        }
+        if (reached != _width) return false;
+    }
+    return true;
+}
+
 PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _height(bitmap.height()) {
     // The rows are read once, for their runs; then the runs tell which pixels to keep.
     _rows.reserve(_height + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -41,6 +42,10 @@ public:
     std::size_t bytes() const;
     /// Of the pixels, for telling equal pictures apart quickly.
     std::size_t hash() const;
+    /// Tells this picture, as it is now, from every other and from what it was before being assigned.
+    std::uint64_t serial() const { return _serial.number; }
+    /// Whether every pixel is opaque.
+    bool isOpaqueWhole() const;
 
     /// The runs of row `y`, from left to right.
     std::span<const Run> runs(int y) const {
@@ -76,6 +81,23 @@ public:
     bool operator==(const PackedBitmap&) const = default;
 
 private:
+    /// A number of its own for each object and each assignment; it takes no part in comparing pictures.
+    struct Serial {
+        std::uint64_t number = next();
+
+        Serial() = default;
+        Serial(const Serial&) {}
+        Serial& operator=(const Serial&) {
+            number = next();
+            return *this;
+        }
+        bool operator==(const Serial&) const { return true; }
+        static std::uint64_t next() {
+            static std::atomic<std::uint64_t> last{0};
+            return ++last;
+        }
+    };
+
     struct Row {
         std::uint32_t firstRun;
         std::uint32_t firstPixel;
@@ -87,6 +109,7 @@ private:
     std::vector<Row> _rows;  ///< One more than there are rows, which ends the last.
     std::vector<Run> _runs;
     std::vector<Pixel> _pixels;
+    Serial _serial;
 };
 
 }  // namespace platform

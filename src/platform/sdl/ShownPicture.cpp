@@ -4,7 +4,7 @@
 
 namespace platform {
 
-RowSpan ShownPicture::takeChanges(const Bitmap& picture) {
+RowSpan ShownPicture::takeChanges(const Bitmap& picture, RowSpan mayDiffer) {
     const int width = picture.width();
     const auto pictureRow = [&](int y) { return picture.row(y).first(width); };
     const auto shownRow = [&](int y) { return std::span(_pixels).subspan(std::size_t(y) * width, width); };
@@ -12,6 +12,7 @@ RowSpan ShownPicture::takeChanges(const Bitmap& picture) {
 
     RowSpan changed{0, picture.height()};
     if (_isKnown && width == _width && picture.height() == _height) {
+        changed = {std::max(mayDiffer.top, 0), std::min(mayDiffer.bottom, picture.height())};
         while (!changed.isEmpty() && isShown(changed.top)) ++changed.top;
         while (!changed.isEmpty() && isShown(changed.bottom - 1)) --changed.bottom;
     } else {

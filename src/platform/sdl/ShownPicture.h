@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
@@ -18,9 +19,12 @@ struct RowSpan {
 /// A copy of the picture that a window shows, to tell which rows of the next one are new.
 class ShownPicture {
 public:
+    static constexpr RowSpan EVERY_ROW{0, std::numeric_limits<int>::max()};
+
     /// The rows in which `picture` differs from what is shown, which it then shows; every row after `forget`
-    /// or when the size has changed. About a tenth of a millisecond for an unchanged 720 × 480 picture.
-    RowSpan takeChanges(const Bitmap& picture);
+    /// or when the size has changed. Only the rows from `mayDiffer` are compared, since the caller knows that
+    /// the others are as they were. About a tenth of a millisecond for an unchanged 720 × 480 picture.
+    RowSpan takeChanges(const Bitmap& picture, RowSpan mayDiffer = EVERY_ROW);
     /// What is on the screen is no longer known, as after an expose or a resize.
     void forget() { _isKnown = false; }
 

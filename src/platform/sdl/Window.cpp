@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -131,7 +132,12 @@ void Window::present() {
     if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED) return;
 
     const Bitmap& picture = _stage.render();
-    const RowSpan changed = _shown.takeChanges(picture);
+    // The stage tells where its picture may differ from the one that it rendered before, which is the one
+    // shown unless a picture was rendered for something else in between.
+    const PixelRect& mayDiffer = _stage.lastChange();
+    if (const std::uint64_t before = std::exchange(_renders, _stage.renders()); before + 1 != _renders)
+        _shown.forget();
+    const RowSpan changed = _shown.takeChanges(picture, {mayDiffer.y, mayDiffer.bottom()});
     showCursor();
     if (changed.isEmpty()) return;
     if (_renderer) {

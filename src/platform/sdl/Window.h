@@ -50,6 +50,7 @@ private:
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
     ShownPicture _shown;
+    std::uint64_t _renders = 0;           ///< Those of the stage when it was last shown.
     std::optional<SmoothScaler> _scaler;  ///< For the window's own pixels, when there is no renderer.
     bool _hasBars = false;                ///< Whether the window's own pixels are black around the picture.
 };
