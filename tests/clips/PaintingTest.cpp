@@ -1,6 +1,9 @@
+#include <cairo.h>
 #include <gmock/gmock.h>
 
 #include "clips/Art.h"
+#include "platform/clips/Painter.h"
+#include "platform/clips/art/Artwork.h"
 #include "platform/display/Stage.h"
 
 using namespace platform;
@@ -191,6 +194,60 @@ TEST_F(ShownClip, ANamedClipTakesClicksWhileItIsVisible) {
     screen->child("button").visible = false;
     clickAt({22, 58});
     EXPECT_EQ(clicks, 1);
+}
+
+/// A red square with a blue corner, which counts how often it is rasterised.
+class CountedSquare : public clips::Artwork {
+public:
+    int draws = 0;
+
+protected:
+    Rect measure() override { return {0, 0, 6, 6}; }
+    void draw(const CairoCanvas& canvas) override {
+        ++draws;
+        canvas.setColor(RED);
+        cairo_rectangle(canvas, 0, 0, 6, 6);
+        cairo_fill(canvas);
+        canvas.setColor(BLUE);
+        cairo_rectangle(canvas, 0, 0, 2, 2);
+        cairo_fill(canvas);
+    }
+};
+
+// The budget for rasters renews their memory and then releases the pieces, giving them the new memory.
+TEST(ClipPainting, PiecesOnTheScreenKeepTheirRastersWhenTheOthersAreDropped) {
+    CountedSquare onScreen;
+    CountedSquare cached;
+    clips::Painter painter;
+    const auto paint = [&](CountedSquare& square, clips::Lifetime lifetime) {
+        return painter.paint({{.content = &square}}, Matrix().translate(3, 2), lifetime);
+    };
+    const auto dropRasters = [&](PixelArena* renewed) {
+        painter.renewRastersBeyond(0);
+        for (CountedSquare* square : {&onScreen, &cached}) square->release(renewed);
+    };
+
+    const Bitmap shown = *paint(onScreen, clips::Lifetime::PASSING).bitmap;
+    const Bitmap kept = *paint(cached, clips::Lifetime::LASTING).bitmap;
+    EXPECT_EQ(shown.pixel(0, 0), BLUE);
+    EXPECT_EQ(shown.pixel(5, 5), RED);
+    const std::size_t eachRaster = painter.rasters().bytesMade() / 2;
+    // What is carried over into the new memory counts for nothing against the budget.
+    dropRasters(&painter.rasters());
+    EXPECT_EQ(painter.rasters().bytesMade(), 0);
+    EXPECT_TRUE(*paint(onScreen, clips::Lifetime::LASTING).bitmap == shown);
+    EXPECT_TRUE(*paint(cached, clips::Lifetime::LASTING).bitmap == kept);
+    EXPECT_EQ(painter.rasters().bytesMade(), eachRaster);
+    EXPECT_EQ(onScreen.draws, 1);
+    EXPECT_EQ(cached.draws, 2);
+
+    // Only what was on the screen since the last release is kept, and a release without memory keeps none.
+    dropRasters(&painter.rasters());
+    paint(onScreen, clips::Lifetime::PASSING);
+    EXPECT_EQ(onScreen.draws, 2);
+    dropRasters(nullptr);
+    paint(onScreen, clips::Lifetime::PASSING);
+    EXPECT_EQ(onScreen.draws, 3);
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 namespace platform {
 namespace {
 
-/// Rasterised pieces beyond this many bytes are dropped before and after each clip; few are needed again.
+/// Rasterised pieces beyond this many bytes are dropped before and after each clip, but for those that the
+/// screen has shown since: few others are needed again.
 constexpr std::size_t RASTER_BUDGET = 12 << 20;
 
 // Renewed first, so that what a thread rasterises meanwhile lands in the new memory, and the old goes whole.
 void keepRastersWithinBudget(clips::Studio& studio) {
     if (!studio.painter.renewRastersBeyond(RASTER_BUDGET)) return;
-    studio.gallery.release();
+    studio.gallery.release(&studio.painter.rasters());
     reclaimMemory();
 }
 

@@ -81,8 +81,9 @@ bool passesEffectsOn(const Group& group) {
 /// A bitmap that stands on some of the placed pixels.
 class Sheet {
 public:
-    Sheet(const PixelRect& area, PixelArena& rasters)
-        : bitmap(area.width, area.height), _area(area), _rasters(rasters) {}
+    /// `isShown` when it is for the screen.
+    Sheet(const PixelRect& area, PixelArena& rasters, bool isShown)
+        : bitmap(area.width, area.height), _area(area), _rasters(rasters), _isShown(isShown) {}
 
     Bitmap bitmap;
 
@@ -90,7 +91,7 @@ public:
         for (const Layer& layer : pose) {
             if (layer.box.intersected(_area).isEmpty()) continue;
             if (const auto* artwork = std::get_if<Artwork*>(&layer.content)) {
-                (*artwork)->paint(bitmap, onto(layer.matrix), options, _rasters);
+                (*artwork)->paint(bitmap, onto(layer.matrix), options, _rasters, _isShown);
             } else if (const auto* figure = std::get_if<Figure>(&layer.content)) {
                 figure->paint(bitmap, onto(layer.matrix), options.alpha);
             } else {
@@ -106,7 +107,7 @@ private:
         if (passesEffectsOn(group)) return paint(group.layers, options);
 
         const Glow glow = glowOf(effects);
-        Sheet own(layer.box.intersected(_area.grown(glow.reach())), _rasters);
+        Sheet own(layer.box.intersected(_area.grown(glow.reach())), _rasters, _isShown);
         own.paint(group.layers);
         if (group.mask) group.mask->cut(own.bitmap, own.onto(layer.matrix));
         if (effects.tint) applyTint(own.bitmap, effects.tint);
@@ -118,6 +119,7 @@ private:
 
     PixelRect _area;
     PixelArena& _rasters;
+    bool _isShown;
 };
 
 }  // namespace
@@ -145,7 +147,7 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
 
     Picture picture;
     try {
-        Sheet sheet(box, _rasters);
+        Sheet sheet(box, _rasters, lifetime == Lifetime::PASSING);
         sheet.paint(pose);
         picture = lifetime == Lifetime::LASTING ? Picture::cropped(sheet.bitmap, box.x, box.y, &_pictures)
                                                 : Picture::cropped(std::move(sheet.bitmap), box.x, box.y);

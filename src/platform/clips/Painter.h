@@ -11,7 +11,7 @@
 
 namespace platform::clips {
 
-/// Whether a picture is for a cache, or soon gives way to the next.
+/// Whether a picture is for a cache, or for the screen, where it soon gives way to the next.
 enum class Lifetime { LASTING, PASSING };
 
 /// Turns poses into pixels. While a picture is held, the same pose, wherever it stands on the pixel grid and
@@ -26,6 +26,8 @@ public:
     /// Lets pieces and texts take new memory to be composed from, once they have taken more than `bytes`;
     /// gives whether it did, and then they must let go of the old memory.
     bool renewRastersBeyond(std::size_t bytes) { return _rasters.resetBeyond(bytes); }
+    /// Where pieces and texts are rasterised.
+    PixelArena& rasters() { return _rasters; }
     /// Frees the record of what has been painted.
     void release();
 

@@ -27,6 +27,16 @@ std::shared_ptr<Pixel> mapBlock(std::size_t bytes) {
 }  // namespace
 
 Bitmap PixelArena::make(int width, int height) {
+    return place(width, height, true);
+}
+
+Bitmap PixelArena::carryOver(const Bitmap& bitmap) {
+    Bitmap copy = place(bitmap.width(), bitmap.height(), false);
+    copy.copy(bitmap, bitmap.rect(), 0, 0);
+    return copy;
+}
+
+Bitmap PixelArena::place(int width, int height, bool counts) {
     if (width <= 0 || height <= 0) return Bitmap(width, height);
     const std::size_t count = static_cast<std::size_t>(width) * height;
     const std::scoped_lock locked(_lock);
@@ -39,7 +49,7 @@ Bitmap PixelArena::make(int width, int height) {
     }
     Pixel* pixels = _block.get() + _used;
     _used += count;
-    _bytesMade += count * sizeof(Pixel);
+    if (counts) _bytesMade += count * sizeof(Pixel);
     return Bitmap(std::shared_ptr<Pixel[]>(_block, pixels), width, height);
 }
 

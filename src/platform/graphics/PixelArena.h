@@ -15,7 +15,9 @@ class PixelArena {
 public:
     /// A clear bitmap, which may outlive the arena.
     Bitmap make(int width, int height);
-    /// The size of all its bitmaps so far, gone or not.
+    /// A copy of a bitmap that is carried over from before a reset; it does not count as made.
+    Bitmap carryOver(const Bitmap& bitmap);
+    /// The size of all the bitmaps that it has made so far, gone or not.
     std::size_t bytesMade() const;
     /// Starts afresh: later bitmaps go into new blocks, and the old blocks go with their last bitmap.
     void reset();
@@ -23,6 +25,9 @@ public:
     bool resetBeyond(std::size_t bytes);
 
 private:
+    /// A clear bitmap in its memory, which `counts` as made or not.
+    Bitmap place(int width, int height, bool counts);
+
     mutable std::mutex _lock;
     std::shared_ptr<Pixel> _block;
     std::size_t _capacity = 0;  ///< In pixels.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::clips {
 namespace {
@@ -31,17 +32,27 @@ const Rect& Artwork::bounds() {
     return *_bounds;
 }
 
-void Artwork::release() {
+void Artwork::release(PixelArena* shown) {
     const std::scoped_lock locked(_lock);
-    _rasters.clear();
+    for (auto entry = _rasters.begin(); entry != _rasters.end();) {
+        Kept& kept = entry->second;
+        if (!shown || !std::exchange(kept.isShown, false)) {
+            entry = _rasters.erase(entry);
+            continue;
+        }
+        kept.raster = std::make_shared<Raster>(shown->carryOver(kept.raster->bitmap), kept.raster->toArtwork);
+        ++entry;
+    }
+    releaseSource();
 }
 
 bool Artwork::snapsToPixels() {
     return bounds().width * bounds().height >= LARGE_AREA;
 }
 
-void Artwork::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters) {
-    const auto held = raster(densityFor(matrix), rasters);
+void Artwork::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters,
+                    bool isShown) {
+    const auto held = raster(densityFor(matrix), rasters, isShown);
     target.draw(held->bitmap, Matrix(held->toArtwork).concat(matrix), options);
 }
 
@@ -54,16 +65,19 @@ double Artwork::densityFor(const Matrix& matrix) {
     return density;
 }
 
-std::shared_ptr<const Artwork::Raster> Artwork::raster(double density, PixelArena& arena) {
+std::shared_ptr<const Artwork::Raster> Artwork::raster(double density, PixelArena& arena, bool isShown) {
     const std::scoped_lock locked(_lock);
-    if (const auto kept = _rasters.find(density); kept != _rasters.end()) return kept->second;
+    if (const auto found = _rasters.find(density); found != _rasters.end()) {
+        found->second.isShown = found->second.isShown || isShown;
+        return found->second.raster;
+    }
 
     // The clear border lets its edges fade out when it is resampled.
     const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(bounds())).grown(1);
     const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
     auto raster = std::make_shared<Raster>(arena.make(area.width, area.height), *toRaster.inverted());
     draw(CairoCanvas(raster->bitmap, toRaster));
-    return _rasters.emplace(density, std::move(raster)).first->second;
+    return _rasters.emplace(density, Kept{std::move(raster), isShown}).first->second.raster;
 }
 
 }  // namespace platform::clips

@@ -24,16 +24,21 @@ public:
     const Rect& bounds();
     /// True when, upright and at its own size, it is better moved to the nearest pixel than resampled.
     virtual bool snapsToPixels();
-    /// A raster that it still lacks is made in `rasters`.
-    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters);
-    /// Frees whatever can be made again; a picture being painted meanwhile keeps what it uses.
-    virtual void release();
+    /// A raster that it still lacks is made in `rasters`. `isShown` when the picture is one for the screen.
+    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters,
+               bool isShown = false);
+    /// Frees whatever can be made again; a picture being painted meanwhile keeps what it uses. Given `shown`,
+    /// the rasters of pictures for the screen since the last release are kept, moved into `shown`, so that a
+    /// screen which goes on showing them does not wait for them to be made again.
+    void release(PixelArena* shown = nullptr);
 
 protected:
     /// `measure` and `draw` are called with it held.
     std::recursive_mutex& lock() { return _lock; }
     virtual Rect measure() = 0;
     virtual void draw(const CairoCanvas& canvas) = 0;
+    /// Frees what it is drawn from, which `draw` can read again; called with the lock held.
+    virtual void releaseSource() {}
 
 private:
     struct Raster {
@@ -41,14 +46,19 @@ private:
         Matrix toArtwork;
     };
 
+    struct Kept {
+        std::shared_ptr<const Raster> raster;
+        bool isShown;  ///< Since the last release.
+    };
+
     double densityFor(const Matrix& matrix);
-    std::shared_ptr<const Raster> raster(double density, PixelArena& arena);
+    std::shared_ptr<const Raster> raster(double density, PixelArena& arena, bool isShown);
 
     std::recursive_mutex _lock;
     std::optional<Rect> _bounds;
     /// Once it is, the bounds are read without the lock, which a raster being made may hold for long.
     std::atomic<bool> _isMeasured = false;
-    std::map<double, std::shared_ptr<const Raster>> _rasters;
+    std::map<double, Kept> _rasters;
 };
 
 /// True for a map that at most shifts, and mirrors left to right.

@@ -50,8 +50,8 @@ Piece* Drawing::piece(std::string_view id) {
     return entry == _pieces.end() ? nullptr : &entry->second;
 }
 
-void Drawing::release() {
-    for (auto& [id, piece] : _pieces) piece.release();
+void Drawing::release(PixelArena* shown) {
+    for (auto& [id, piece] : _pieces) piece.release(shown);
 }
 
 Place Drawing::placeOf(std::ptrdiff_t offset) const {

@@ -21,7 +21,8 @@ public:
 
     /// Null when there is none.
     Piece* piece(std::string_view id);
-    void release();
+    /// As `Artwork::release` does for each piece.
+    void release(PixelArena* shown = nullptr);
 
 private:
     Place placeOf(std::ptrdiff_t offset) const;

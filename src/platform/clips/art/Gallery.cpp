@@ -38,12 +38,12 @@ Artwork& Gallery::lettering(const Lettering::Style& style) {
     return _letterings.try_emplace(style, style).first->second;
 }
 
-void Gallery::release() {
+void Gallery::release(PixelArena* shown) {
     const std::scoped_lock locked(_lock);
     for (auto& [name, file] : _files) {
-        if (Drawing* drawing = file.drawingRead()) drawing->release();
+        if (Drawing* drawing = file.drawingRead()) drawing->release(shown);
     }
-    for (auto& [style, lettering] : _letterings) lettering.release();
+    for (auto& [style, lettering] : _letterings) lettering.release(shown);
 }
 
 }  // namespace platform::clips

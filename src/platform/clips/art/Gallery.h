@@ -25,7 +25,8 @@ public:
     /// For "file/id"; throws a `Mistake` when there is none.
     Artwork& piece(std::string_view name);
     Artwork& lettering(const Lettering::Style& style);
-    void release();
+    /// As `Artwork::release` does for each piece and text.
+    void release(PixelArena* shown = nullptr);
 
 private:
     /// Read when first asked for; a thread that asks meanwhile waits for that file alone.

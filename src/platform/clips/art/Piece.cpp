@@ -17,9 +17,7 @@ void check(GError* failure, const Place& place) {
 Piece::Piece(Place place, std::function<std::string()> cutOut)
     : _place(place), _cutOut(std::move(cutOut)), _document(nullptr, g_object_unref) {}
 
-void Piece::release() {
-    const std::scoped_lock locked(lock());
-    Artwork::release();
+void Piece::releaseSource() {
     _document.reset();
 }
 

@@ -20,11 +20,10 @@ public:
     /// `cutOut` gives an SVG document of this piece alone.
     Piece(Place place, std::function<std::string()> cutOut);
 
-    void release() override;
-
 protected:
     Rect measure() override;
     void draw(const CairoCanvas& canvas) override;
+    void releaseSource() override;
 
 private:
     _RsvgHandle* document();
