@@ -33,11 +33,10 @@ public:
     void release(PixelArena* shown = nullptr);
 
 protected:
-    /// `measure` and `draw` are called with it held.
-    std::recursive_mutex& lock() { return _lock; }
+    /// `measure`, `draw` and `releaseSource` are called with the artwork's lock held.
     virtual Rect measure() = 0;
     virtual void draw(const CairoCanvas& canvas) = 0;
-    /// Frees what it is drawn from, which `draw` can read again; called with the lock held.
+    /// Frees what it is drawn from, which `draw` can read again.
     virtual void releaseSource() {}
 
 private:
