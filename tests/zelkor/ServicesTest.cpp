@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "clips/Art.h"
 #include "platform/Tone.h"
 #include "support/FrameworkTest.h"
@@ -304,6 +307,33 @@ TEST_F(Loader, WorkersBuildAheadWhileTheStepsCacheInQueueOrderWhatOneThreadWould
         built.makeFromClip(*alone.library.make(aheadKey(n)));
         expectSameFrames(*ZelAnimation::fromCache(aheadKey(n)), built);
     }
+}
+
+TEST(WorkAhead, OneThreadBeginsAtTheEndSoThatALongLastJobDoesNotFinishAlone) {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::size_t> begun;
+    bool isReleased = false;
+    std::vector<ZelWorkAhead::Job> jobs;
+    for (std::size_t job = 0; job < 6; ++job) {
+        jobs.emplace_back([&, job] {
+            std::unique_lock locked(lock);
+            begun.push_back(job);
+            changed.notify_all();
+            changed.wait(locked, [&] { return isReleased; });
+            return ZelWorkAhead::Finish([] {});
+        });
+    }
+
+    ZelWorkAhead ahead(std::move(jobs), 2);
+    {
+        std::unique_lock locked(lock);
+        changed.wait_for(locked, std::chrono::seconds(5), [&] { return begun.size() == 2; });
+        EXPECT_THAT(begun, testing::UnorderedElementsAre(0, 5));
+        isReleased = true;
+    }
+    changed.notify_all();
+    for (std::size_t job = 0; job < ahead.size(); ++job) ahead.take(job)();
 }
 
 TEST_F(Loader, AClipReplacedAfterItsBuildingBeganIsBuiltAgainAndABrokenOneStopsTheRunAtItsTurn) {

@@ -3,8 +3,11 @@
 ZelWorkAhead::ZelWorkAhead(std::vector<Job> jobs, int threads) {
     _slots.reserve(jobs.size());
     for (Job& job : jobs) _slots.push_back({.job = std::move(job)});
-    for (int i = 0; i < threads && std::cmp_less(i, _slots.size()); ++i)
-        _threads.emplace_back([this] { work(); });
+    _end = _slots.size();
+    for (int i = 0; i < threads && std::cmp_less(i, _slots.size()); ++i) {
+        const End end = i == 1 ? End::BACK : End::FRONT;
+        _threads.emplace_back([this, end] { work(end); });
+    }
 }
 
 ZelWorkAhead::~ZelWorkAhead() {
@@ -24,12 +27,13 @@ ZelWorkAhead::Finish ZelWorkAhead::take(std::size_t index) {
     return std::exchange(slot.finish, nullptr);
 }
 
-void ZelWorkAhead::work() {
+void ZelWorkAhead::work(End end) {
     std::unique_lock locked(_lock);
     while (!_isStopping) {
-        while (_next < _slots.size() && _slots[_next].stage != Stage::WAITING) ++_next;
-        if (_next == _slots.size()) return;
-        run(_slots[_next], locked);
+        while (_next < _end && _slots[_next].stage != Stage::WAITING) ++_next;
+        while (_end > _next && _slots[_end - 1].stage != Stage::WAITING) --_end;
+        if (_next == _end) return;
+        run(_slots[end == End::FRONT ? _next : _end - 1], locked);
     }
 }
 

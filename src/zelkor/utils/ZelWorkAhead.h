@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
-/// Runs a list of jobs on threads of its own, in list order, while the caller takes their results one by one.
-/// A job that no thread has begun when it is taken runs on the caller's thread, so none waits for a thread.
+/// Runs a list of jobs on threads of its own while the caller takes their results one by one, in list order.
+/// The threads begin the jobs in that order too, but for one of them, which begins them from the end: a long
+/// job near the end is then under way early, instead of being left to finish alone after all the others. A
+/// job that no thread has begun when it is taken runs on the caller's thread, so none waits for a thread.
 class ZelWorkAhead {
 public:
     /// What a job gives: work to finish on the caller's thread, such as handing over what it made.
@@ -37,7 +39,10 @@ private:
         std::exception_ptr error{};
     };
 
-    void work();
+    enum class End { FRONT, BACK };
+
+    /// Begins the waiting jobs one by one, from `end` of the list, until none is left.
+    void work(End end);
     /// Runs the job with the lock held on entry and on return, but not meanwhile.
     void run(Slot& slot, std::unique_lock<std::mutex>& locked);
 
@@ -45,6 +50,7 @@ private:
     std::condition_variable _done;
     std::vector<Slot> _slots;
     std::size_t _next = 0;  ///< The first slot that may still wait.
+    std::size_t _end = 0;   ///< One past the last slot that may still wait.
     bool _isStopping = false;
     std::vector<std::jthread> _threads;
 };
