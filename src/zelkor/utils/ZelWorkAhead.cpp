@@ -5,6 +5,7 @@ ZelWorkAhead::ZelWorkAhead(std::vector<Job> jobs, int threads) {
     for (Job& job : jobs) _slots.push_back({.job = std::move(job)});
     _end = _slots.size();
     for (int i = 0; i < threads && std::cmp_less(i, _slots.size()); ++i) {
+        // The second, so that a thread alone still goes down the list.
         const End end = i == 1 ? End::BACK : End::FRONT;
         _threads.emplace_back([this, end] { work(end); });
     }
