@@ -199,7 +199,8 @@ TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
     bringIn<Zombie7>({-200, 100});
     kill(*bringIn<Zombie1>({550, 0}));
     const std::weak_ptr<Enemy> target = game().zombiesArr.back();
-    runUntil([&] { return target.lock()->alpha() < 1; });
+    runUntil([&] { return target.expired() || target.lock()->alpha() < 1; });
+    ASSERT_FALSE(target.expired());
 
     const auto grenade = game().layer3->spawn<AddGrenade>(ZelPoint{800, 200}, target.lock());
     runUntil([&] { return grenade->currentFrame > 63; });
