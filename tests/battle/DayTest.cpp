@@ -44,12 +44,12 @@ protected:
 
 TEST(DayTableTest, EachTargetIsTheDaysZombiesAndBosses) {
     for (int day = 1; day <= DAY_COUNT; ++day) {
-        const DayPlan plan = *planOfDay(day);
+        const DayPlan plan = planOfDay(day).value();
         const int bosses = day == 10 ? 2 : day % 5 == 0;
         EXPECT_EQ(std::ssize(plan.entries) + bosses, plan.target) << "day " << day;
     }
 
-    const std::vector<WaveEntry> parade = planOfDay(14)->entries;
+    const std::vector<WaveEntry> parade = planOfDay(14).value().entries;
     for (int i = 0; i < 128; ++i) {
         const bool pauses = std::ranges::count(std::array{19, 30, 44, 60, 72, 87, 102}, i + 1);
         const WaveEntry expected{static_cast<Edge>(i / 8 % 4 + 1), i % 8 + 1, 1, pauses ? 100.0 : 10.0};

@@ -47,6 +47,7 @@ TEST_F(EnemyTest, EachKindHasItsPaceHealthAndReward) {
         enemy->hit(kind.health - 1);
         EXPECT_FALSE(enemy->deathBol);
         enemy->hit(1);
+        EXPECT_TRUE(enemy->deathBol) << "its damage has reached its health";
         enemy->hit(1);
         EXPECT_EQ(std::tie(game().zombikills, game().curXP), std::tuple(1, kind.experience));
         EXPECT_EQ(record().zombiekills, dynamic_cast<Zombie*>(enemy.get()) ? 1 : 0);

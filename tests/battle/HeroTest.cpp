@@ -158,6 +158,40 @@ TEST_F(HeroTest, AClickThrowsOneGrenadeThatHurtsAllAroundItsTarget) {
     EXPECT_EQ(record().grenadeThrows, 20);
 }
 
+TEST_F(HeroTest, AGrenadeHurtsEachEnemyNearerThan150ToItsBurst) {
+    // Bodies keep their places in metres of 30 pixels, so these stand exactly where they are put.
+    const ZelPoint burst{900, 600};
+    const struct {
+        ZelPoint offset;
+        bool isHurt;
+    } cases[] = {
+        {{149, 0}, true},
+        {{150, 0}, false},
+        {{-89.4, -119.2}, true},
+        {{-90, -120}, false},
+    };
+    startAsDummy();
+    std::vector<std::shared_ptr<Enemy>> enemies;
+    for (std::size_t i = 0; i < std::size(cases); ++i) enemies.push_back(bringIn<Zombie7>({}));
+    // Aimed where it stands, it goes off at once.
+    const auto grenade = game().layer3->spawn<AddGrenade>(burst, nullptr);
+    moveTo(*grenade, burst);
+
+    for (int frame = 0; grenade->parent && frame < 200; ++frame) {
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            const ZelPoint place = burst + cases[i].offset;
+            enemies[i]->applyPosition(place.x, place.y);
+        }
+        run();
+    }
+    ASSERT_FALSE(grenade->parent) << "it is still going off";
+    EXPECT_EQ(takeCountOf("boom"), 1);
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        SCOPED_TRACE(distance(placeOf(*enemies[i]), burst));
+        EXPECT_EQ(enemies[i]->maxHP - enemies[i]->curHP, cases[i].isHurt ? save.grenadeDmg : 0);
+    }
+}
+
 TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
     save.gunpower[1] = 0;
     save.maxhp = 100'000;
@@ -165,7 +199,8 @@ TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
     bringIn<Zombie7>({-200, 100});
     kill(*bringIn<Zombie1>({550, 0}));
     const std::weak_ptr<Enemy> target = game().zombiesArr.back();
-    runUntil([&] { return target.lock()->alpha() < 1; });
+    runUntil([&] { return target.expired() || target.lock()->alpha() < 1; });
+    ASSERT_FALSE(target.expired());
 
     const auto grenade = game().layer3->spawn<AddGrenade>(ZelPoint{800, 200}, target.lock());
     runUntil([&] { return grenade->currentFrame > 63; });

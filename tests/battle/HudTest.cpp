@@ -40,6 +40,7 @@ TEST_F(HudTest, ABossBarLandsOnTheBosssHealth) {
     startAsDummy(5);
     game().zombikills = 20;
     run();
+    ASSERT_TRUE(game().boss1);
     game().boss1->hit(3500 - 106);
     run(10);
     EXPECT_EQ(find("Boss1Healthbar_mc").frame, 3);

@@ -44,4 +44,15 @@ TEST_F(Artsheet, WritesSheetsAndStills) {
     EXPECT_TRUE(Bitmap::fromPng(read("still.png")) == Bitmap(8, 12, WHITE));
 }
 
+TEST_F(Artsheet, DrawsAsManyPagesAsTheFramesFillAndNamesThem) {
+    // Four frames to a row, and twelve rows to a page.
+    replaceFile(folder / "big.clip", "clip Big frames=60\n  rect w=300 h={frame*5}");
+    ASSERT_EQ(run("sheet sheet.png Big A"), 0);
+    EXPECT_EQ(read("out"), "sheet-1.png\nsheet-2.png\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "sheet.png"));
+    const Bitmap first = Bitmap::fromPng(read("sheet-1.png")), second = Bitmap::fromPng(read("sheet-2.png"));
+    EXPECT_GT(first.height(), 3 * second.height()) << "48 frames on the first, 12 and A on the second";
+    for (const Bitmap* page : {&first, &second}) EXPECT_LE(std::max(page->width(), page->height()), 4000);
+}
+
 }  // namespace

@@ -38,6 +38,7 @@ TEST(Start, TheBarRunsTo99BeforeTheMenuOpensWithItsMusic) {
     platform::HeadlessPlatform machine;
     const auto preloader = machine.stage().spawnChild<Preloader>();
     const auto screen = std::dynamic_pointer_cast<platform::Clip>(preloader->children().back());
+    ASSERT_NE(screen, nullptr);
     EXPECT_THAT(machine.portal().addresses,
                 ElementsAre(settings::PORTAL_CLIENT + std::string("?=1700000000000")));
 
@@ -166,6 +167,7 @@ TEST(Quests, OneIsRaisedOnceAndItsBannerHoldsThenFades) {
     EXPECT_EQ(QuestManager::raise(quests::KILLER_10), nullptr);
     game.record().zombiekills = 10;
     const auto banner = QuestManager::raise(quests::KILLER_10);
+    ASSERT_NE(banner, nullptr);
     EXPECT_EQ(QuestManager::raise(quests::KILLER_10), nullptr);
     EXPECT_THAT(game.takeSounds(), ElementsAre("pop"));
     EXPECT_THAT(game.machine.portal().client->reports,

@@ -14,7 +14,9 @@ constexpr std::string_view USAGE = R"(usage: artsheet [OPTION...] MODE
 
   list [KEY...]           a row for each clip: key, frames, distinct frames, then left, top, right and
                           bottom of all its frames together about the registration point
-  sheet FILE [KEY...]     a contact sheet as PNG, with keys, frame numbers and registration points
+  sheet FILE [KEY...]     a contact sheet as PNG, with keys, frame numbers and registration points; a
+                          sheet of more than one page (about 1400 x 4000 pixels) is written to FILE-1.png,
+                          FILE-2.png and so on, whose names it prints (sheet.png gives sheet-1.png)
   still FILE KEY [FRAME]  one frame as PNG, without labels
 
 A KEY is the name of any clip; without one, every clip that the game caches is taken.

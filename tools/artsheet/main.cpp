@@ -59,6 +59,13 @@ bool shoot(platform::Resources files, const Options& options, std::vector<Reel>&
     return isSound;
 }
 
+/// "sheet.png" becomes "sheet-2.png" for page 2.
+std::filesystem::path pageFile(const std::filesystem::path& file, int number) {
+    std::filesystem::path page = file;
+    page.replace_filename(file.stem().string() + "-" + std::to_string(number));
+    return page += file.has_extension() ? file.extension() : ".png";
+}
+
 void printRow(const Reel& reel) {
     const platform::PixelRect box = reel.bounds();
     std::printf("%s\t%d\t%d\t%d\t%d\t%d\t%d\n", reel.key.c_str(), reel.totalFrames, reel.distinctFrames(),
@@ -76,7 +83,12 @@ bool run(const Options& options) {
     if (options.mode == Options::Mode::LIST) {
         for (const Reel& reel : reels) printRow(reel);
     } else if (options.mode == Options::Mode::SHEET) {
-        contactSheet(reels, options.background).writePng(options.file);
+        contactSheet(reels, options.background, [&](const platform::Bitmap& page, int number, int count) {
+            if (count == 1) return page.writePng(options.file);
+            const std::filesystem::path file = pageFile(options.file, number);
+            page.writePng(file);
+            std::printf("%s\n", file.c_str());
+        });
     } else {
         still(reels[0], options.background).writePng(options.file);
     }
