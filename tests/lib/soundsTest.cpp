@@ -54,6 +54,7 @@ TEST_F(Effects, ASourceIsHeardFromItsPlaceOnTheScreen) {
         source->x = x;
         source->y = y;
         sounds::PlaySnd("boom", range, source.get());
+        ASSERT_FALSE(audio.channels().empty()) << x << ", " << y;
         EXPECT_NEAR(audio.channels().back()->transform.volume, volume, 1e-9) << x << ", " << y;
         EXPECT_NEAR(audio.channels().back()->transform.pan, pan, 1e-9) << x << ", " << y;
     }
