@@ -43,14 +43,20 @@ private:
     int _number;
 };
 
-/// Where the file's bytes are kept: the end of its chain of links, if it is one.
-fs::path target(fs::path file) {
-    for (int link = 0; link < MAX_LINKS && fs::is_symlink(fs::symlink_status(file)); ++link) {
-        const fs::path next = fs::read_symlink(file);
+/// Where the file's bytes are kept: the end of its chain of links, if it is one. Sets `error` where a link on
+/// the way cannot be looked at.
+fs::path target(fs::path file, std::error_code& error) {
+    for (int link = 0; link < MAX_LINKS; ++link) {
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (status.type() == fs::file_type::not_found) error.clear();
+        if (!fs::is_symlink(status)) break;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) break;
         file = next.is_absolute() ? next : file.parent_path() / next;
     }
     return file;
 }
+
 
 /// A name that this program has not used yet; its number tells which program left a draft behind.
 fs::path draftName(const fs::path& file) {
@@ -122,7 +128,9 @@ void writeNewFile(const fs::path& file, std::string_view bytes) {
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
-    const fs::path kept = fs::absolute(target(file));
+    std::error_code error;
+    const fs::path kept = fs::absolute(target(file, error));
+    if (error) throw std::system_error(error);
     fs::create_directories(kept.parent_path());
     const Descriptor folder(kept.parent_path(), O_RDONLY | O_DIRECTORY);
 
@@ -147,7 +155,7 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
 
 void removeStaleDrafts(const fs::path& file) {
     std::error_code error;
-    const fs::path kept = target(file);
+    const fs::path kept = target(file, error);
     const std::string fileName = kept.filename().string();
     for (const auto& entry : fs::directory_iterator(kept.parent_path(), error)) {
         if (entry.is_regular_file(error) && !entry.is_symlink(error) &&

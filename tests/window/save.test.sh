@@ -18,6 +18,20 @@ has_message_box() { message_box >/dev/null; }
 # Every file of the save folder, with its time and its bytes.
 save_folder() { (cd "$SAVES" && ls -la --time-style=full-iso && sha1sum -- *); }
 
+# A prefix that runs the program with what the modes of files allow it, even when the tests run as root.
+AS_PLAYER=()
+if ((EUID == 0)); then
+    AS_PLAYER=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
+fi
+
+# Closes the notice of a trouble with the save, as its close button would.
+close_save_notice() {
+    wait_for has_window Save
+    "$BIN/close-window" "$(find_window Save)"
+    wait_for not has_window Save
+    xdotool windowfocus --sync "$WINDOW"
+}
+
 test_a_second_copy_says_so_and_leaves_the_save_alone() {
     start_and_enter_the_camp
     save_folder >"$WORK/before"
@@ -62,4 +76,22 @@ test_a_killed_copy_leaves_neither_its_lock_nor_its_draft() {
     start_and_enter_the_camp
     expect test ! -e "$draft"
     quit
+}
+
+# The game starts, says once that it cannot reach the save, plays on and writes nothing there.
+test_a_save_folder_that_cannot_be_searched_is_left_alone() {
+    start_and_enter_the_camp
+    quit
+    chmod 600 "$SAVES"
+    save_folder >"$WORK/before"
+
+    launch Gravenfall "${AS_PLAYER[@]}" "$BIN/gravenfall"
+    close_save_notice
+    wait_for pixel_is 285 440 $GO_GREEN
+    click 360 432
+    wait_for pixel_is 22 405 $GO_GREEN
+    quit
+    expect test "$(grep -c Cannot "$LOG")" = 1
+    expect logged "Cannot read $SAVE: Permission denied\. .*"
+    save_folder | expect cmp -s "$WORK/before" -
 }
