@@ -99,7 +99,7 @@ std::optional<std::string> readFile(const fs::path& file) {
     }
 }
 
-std::string readPlainFile(const fs::path& file) {
+std::string readPlainFile(const fs::path& file, std::size_t limit) {
     // Without waiting, a pipe opens at once, and is then refused.
     const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     struct stat kind {};
@@ -107,11 +107,13 @@ std::string readPlainFile(const fs::path& file) {
     if (!S_ISREG(kind.st_mode))
         throw std::system_error(S_ISDIR(kind.st_mode) ? EISDIR : EINVAL, std::generic_category());
 
+    // Some files of the system claim to be empty and never end, and take only reads of whole records.
     std::string bytes;
     char block[1 << 16];
     for (ssize_t count; (count = read(input.get(), block, sizeof block)) != 0;) {
         if (count < 0 && errno == EINTR) continue;
-        bytes.append(block, checked(count));
+        if (bytes.size() + checked(count) > limit) throw std::system_error(EFBIG, std::generic_category());
+        bytes.append(block, count);
     }
     return bytes;
 }

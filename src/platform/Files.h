@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,9 +10,10 @@ namespace platform {
 
 /// Nothing for what is no plain file, or cannot be opened.
 std::optional<std::string> readFile(const std::filesystem::path& file);
-/// All of a plain file's bytes, following links; never waits for a writer. Throws `std::system_error` when it
-/// is no plain file or cannot be read.
-std::string readPlainFile(const std::filesystem::path& file);
+/// All of a plain file's bytes, following links; never waits for a writer, and reads no more than 64 KiB past
+/// `limit`, whatever size the file claims. Throws `std::system_error` when it is no plain file or cannot be
+/// read, and `std::errc::file_too_large` when it holds more than `limit` bytes.
+std::string readPlainFile(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);
 
 /// Creates the file, which must not exist yet, only as a new plain file and never through a link, and flushes
 /// it to disk. Throws `std::system_error` when it exists or the write is refused; nothing is left then.

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t MAX_BYTES = 4 << 20;
+constexpr std::size_t MAX_BYTES = 4 << 20;
 /// Copying and writing a value recurse once for each level.
 constexpr int MAX_DEPTH = 64;
 
@@ -66,13 +66,11 @@ RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
 }
 
 void RecordStore::load() {
-    if (std::error_code error; fs::file_size(_file, error) > MAX_BYTES && !error) {
-        return setAside("it is too large");
-    }
     std::string stored;
     try {
-        stored = readPlainFile(_file);
+        stored = readPlainFile(_file, MAX_BYTES);
     } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_too_large) return setAside("it is too large");
         if (error.code() == std::errc::no_such_file_or_directory) return;  // A link to a save not made yet.
         _isUnreadable = true;
         return tellPlayer("Cannot read " + _file.string(), error.code().message(),
@@ -131,7 +129,7 @@ void RecordStore::keepCopy(std::string_view reason) {
     const std::string trouble = "Cannot use all of " + _file.string() + " (" + std::string(reason) + ")";
     try {
         const fs::path copy = unusedAsideName();
-        writeNewFile(copy, readPlainFile(_file));
+        writeNewFile(copy, readPlainFile(_file, MAX_BYTES));
         _isOriginalKept = true;
         complain(trouble + "; it is kept as " + copy.filename().string() + ".");
     } catch (const std::system_error& error) {

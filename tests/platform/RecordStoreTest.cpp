@@ -237,6 +237,16 @@ TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTarget) {
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
 }
 
+TEST_F(RecordStoreTest, AnEndlessFileIsReadNoFurtherThanItsLimit) {
+    fs::create_symlink("/proc/self/pagemap", file);  // Claims to be empty, and goes on for gigabytes.
+    testing::internal::CaptureStderr();
+    RecordStore store(file);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("(it is too large)"));
+    EXPECT_TRUE(store.data.empty());
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(fs::is_symlink(aside(1)));
+}
+
 TEST_F(RecordStoreTest, DraftsOfEndedProgramsAreClearedAway) {
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
