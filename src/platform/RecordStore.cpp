@@ -81,16 +81,18 @@ void RecordStore::load() {
     auto document = nlohmann::json::parse(readable, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return setAside("it is damaged");
 
-    const bool wasMended = readable != stored;
-    if (wasMended) setAside("some of its values cannot be read");
     data = std::move(document);
-    if (wasMended && !_mustBeKept) flush();
+    if (readable != stored) {
+        keepCopy("some of its values cannot be read");
+        if (_isOriginalKept) flush();
+    }
 }
 
 bool RecordStore::flush() {
     if (_isUnreadable) return false;
     try {
-        if (_mustBeKept) moveAside();
+        if (_mustBeMoved) moveAside();
+        if (_mustBeCopied) copyAside();
         replaceFile(_file, text());
         return true;
     } catch (const std::system_error& error) {
@@ -106,7 +108,7 @@ std::size_t RecordStore::size() const {
 
 void RecordStore::clear() {
     data = nlohmann::json::object();
-    if (_mustBeKept || _isUnreadable || isAbsent(_file)) return;
+    if (_mustBeMoved || _mustBeCopied || _isUnreadable || isAbsent(_file)) return;
     if (std::error_code error; !fs::remove(_file, error)) {
         complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
     }
@@ -115,7 +117,8 @@ void RecordStore::clear() {
 void RecordStore::setAside(std::string_view reason) {
     data = nlohmann::json::object();
     if (_isUnreadable) return;
-    _mustBeKept = true;
+    _mustBeMoved = true;
+    _mustBeCopied = false;
     const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
         complain(trouble + "; it is set aside as " + moveAside().filename().string() + ".");
@@ -125,17 +128,14 @@ void RecordStore::setAside(std::string_view reason) {
 }
 
 void RecordStore::keepCopy(std::string_view reason) {
-    if (_isUnreadable || _mustBeKept || _isOriginalKept || isAbsent(_file)) return;
+    if (_isUnreadable || _mustBeMoved || _mustBeCopied || _isOriginalKept || isAbsent(_file)) return;
     const std::string trouble = "Cannot use all of " + _file.string() + " (" + std::string(reason) + ")";
     try {
-        const fs::path copy = unusedAsideName();
-        writeNewFile(copy, readPlainFile(_file, MAX_BYTES));
-        _isOriginalKept = true;
-        complain(trouble + "; it is kept as " + copy.filename().string() + ".");
+        complain(trouble + "; it is kept as " + copyAside().filename().string() + ".");
     } catch (const std::system_error& error) {
-        _mustBeKept = true;
+        _mustBeCopied = true;
         complain(trouble + ", nor copy it: " + error.code().message() +
-                 "; it is set aside before the next save.");
+                 "; it is not written over until it is copied.");
     }
 }
 
@@ -166,7 +166,15 @@ fs::path RecordStore::unusedAsideName() const {
 fs::path RecordStore::moveAside() {
     const fs::path name = unusedAsideName();
     if (!isAbsent(_file)) fs::rename(_file, name);
-    _mustBeKept = false;
+    _mustBeMoved = false;
+    _isOriginalKept = true;
+    return name;
+}
+
+fs::path RecordStore::copyAside() {
+    const fs::path name = unusedAsideName();
+    writeNewFile(name, readPlainFile(_file, MAX_BYTES));
+    _mustBeCopied = false;
     _isOriginalKept = true;
     return name;
 }

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <fstream>
 
@@ -9,6 +11,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+/// Mounts a file system of 64 KiB at the folder, which this test program alone sees. False without the right
+/// to mount.
+bool mountSmallDisk(const fs::path& folder) {
+    static const bool isOwnView =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return isOwnView && mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
+/// Takes up the room that is left in the folder's file system.
+void fillDisk(const fs::path& folder) {
+    std::ofstream filler(folder / "filler");
+    const std::string block(4096, '.');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+}
 
 class Save : public testing::Test {
 protected:
@@ -108,6 +126,35 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
         EXPECT_EQ(storedList(), expected);
         EXPECT_TRUE(platform::readFile(aside) == (isSetAside ? std::optional(text) : std::nullopt));
     }
+}
+
+TEST_F(Save, OnAFullDiskOneThatNeedsMendingStaysUntilItsReplacementIsWritten) {
+    if (!mountSmallDisk(folder)) GTEST_SKIP() << "mounting a file system takes root";
+    json list = ProgressRecord().toList();
+    list[1] = 999;
+    list[10] = 4321;
+    const std::string outOfRange = saveOf(list.dump());
+    std::string beyondReals = outOfRange;
+    beyondReals.replace(beyondReals.find("999"), 3, "1e999");
+    for (const std::string& text : {outOfRange, beyondReals}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
+        std::ofstream(file) << text;
+        fillDisk(folder);
+        testing::internal::CaptureStderr();
+        for (int start = 1; start <= 3; ++start) {
+            if (start == 3) fs::remove(folder / "filler");
+            GameDriver game({.saveFolder = folder});
+            game.enterCamp();
+            EXPECT_EQ(game.record().coins, 4321) << "start " << start;
+            EXPECT_EQ(game.record().curlvl, MAX_HERO_LEVEL);
+            EXPECT_TRUE(start == 3 || platform::readFile(file) == text);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save to "));
+        EXPECT_TRUE(platform::readFile(fs::path(file) += ".damaged-1") == text);
+        EXPECT_EQ(storedList()[10], 4321);
+    }
+    umount2(folder.c_str(), MNT_DETACH);
 }
 
 TEST_F(Save, TheWildestValuesStillPlay) {
