@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -58,6 +60,22 @@ void complain(const std::string& line) {
     std::cerr << line + '\n';
 }
 
+/// The document that the text holds, and whether one of its objects names two values alike, which costs the
+/// first of them when it is written again.
+std::pair<nlohmann::json, bool> parse(std::string_view text) {
+    std::vector<std::set<std::string>> names;
+    bool isNameRepeated = false;
+    const auto note = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using enum nlohmann::json::parse_event_t;
+        if (event == object_start) names.emplace_back();
+        if (event == object_end) names.pop_back();
+        if (event == key && !names.back().insert(parsed.get<std::string>()).second) isNameRepeated = true;
+        return true;
+    };
+    auto document = nlohmann::json::parse(text, note, /*allow_exceptions=*/false);
+    return {std::move(document), isNameRepeated};
+}
+
 }  // namespace
 
 RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
@@ -78,12 +96,12 @@ void RecordStore::load() {
     }
 
     const std::string readable = withinLimits(stored);
-    auto document = nlohmann::json::parse(readable, nullptr, /*allow_exceptions=*/false);
+    auto [document, isNameRepeated] = parse(readable);
     if (!document.is_object()) return setAside("it is damaged");
 
     data = std::move(document);
-    if (readable != stored) {
-        keepCopy("some of its values cannot be read");
+    if (readable != stored || isNameRepeated) {
+        keepCopy(readable != stored ? "some of its values cannot be read" : "it names two values alike");
         if (_isOriginalKept) flush();
     }
 }
