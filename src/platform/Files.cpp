@@ -130,10 +130,10 @@ void writeNewFile(const fs::path& file, std::string_view bytes) {
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(fs::absolute(file).parent_path());
     std::error_code error;
     const fs::path kept = fs::absolute(target(file, error));
     if (error) throw std::system_error(error);
-    fs::create_directories(kept.parent_path());
     const Descriptor folder(kept.parent_path(), O_RDONLY | O_DIRECTORY);
 
     fs::path draft;

@@ -19,10 +19,10 @@ std::string readPlainFile(const std::filesystem::path& file, std::size_t limit =
 /// it to disk. Throws `std::system_error` when it exists or the write is refused; nothing is left then.
 void writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Makes the folder if need be. Whenever the program dies or the power fails, the file holds all of its old
-/// bytes or all of the new. A file that is a link is replaced at its target. The draft is written under a
-/// name of its own beside the file, so that no two programs share one. Throws `std::system_error` when the
-/// write is refused.
+/// Makes the file's folder if need be. Whenever the program dies or the power fails, the file holds all of
+/// its old bytes or all of the new. A file that is a link is replaced at its target, in a folder that must be
+/// there already. The draft is written under a name of its own beside the file, so that no two programs share
+/// one. Throws `std::system_error` when the write is refused.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 /// Removes the drafts of `replaceFile` that programs which have since ended left beside the file.
 void removeStaleDrafts(const std::filesystem::path& file);

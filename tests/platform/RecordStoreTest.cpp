@@ -222,7 +222,7 @@ TEST_F(RecordStoreTest, WhatLiesWhereTheDraftUsedToBeIsLeftAsItIs) {
     }
 }
 
-TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTarget) {
+TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTargetInAFolderThatIsThere) {
     const fs::path target = machine.dataFolder() / "kept" / "real.json";
     fs::create_directories(target.parent_path());
     fs::create_symlink("kept/real.json", file);
@@ -235,6 +235,13 @@ TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTarget) {
         EXPECT_EQ(readFile(target), R"({"day":)" + std::to_string(day) + "}");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+
+    fs::remove(file);
+    fs::create_symlink("outside/a/real.json", file);
+    RecordStore store(file);
+    store.data["day"] = 3;
+    EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store.flush()); }), 1);
+    EXPECT_FALSE(fs::exists(machine.dataFolder() / "outside"));
 }
 
 TEST_F(RecordStoreTest, AnEndlessFileIsReadNoFurtherThanItsLimit) {
