@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +23,8 @@ constexpr int MAX_LINKS = 40;
 /// Names of drafts that something else holds already are passed over, up to this many.
 constexpr int MAX_DRAFT_TRIES = 100;
 constexpr std::string_view DRAFT_ENDING = ".tmp";
+/// What a `FolderLock` locks in its folder.
+constexpr const char* LOCK_FILE = ".lock";
 
 template <class Result>
 Result checked(Result result) {
@@ -57,6 +60,11 @@ fs::path target(fs::path file, std::error_code& error) {
     return file;
 }
 
+/// The folders that this process could not lock, with the reason.
+std::map<fs::path, std::error_code>& lockFailures() {
+    static std::map<fs::path, std::error_code> failures;
+    return failures;
+}
 
 /// A name that this program has not used yet; its number tells which program left a draft behind.
 fs::path draftName(const fs::path& file) {
@@ -176,10 +184,27 @@ fs::path userDataFolder() {
 FolderLock::FolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    _isHeldElsewhere = errno == EWOULDBLOCK;
-    close(std::exchange(_descriptor, -1));
+    // Network file systems lock only what is open for writing, which a folder cannot be; a plain file in it
+    // can.
+    _descriptor = open((folder / LOCK_FILE).c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    // Where none can be made, as in a folder that cannot be written to, the folder itself stands for it.
+    if (_descriptor < 0) _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+    const bool isHeld = _descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0;
+    const int failure = isHeld ? 0 : errno;
+    _isHeldElsewhere = failure == EWOULDBLOCK;
+    if (isHeld || _isHeldElsewhere) {
+        lockFailures().erase(folder.lexically_normal());
+    } else {
+        lockFailures()[folder.lexically_normal()] = std::error_code(failure, std::generic_category());
+    }
+    if (!isHeld && _descriptor >= 0) close(std::exchange(_descriptor, -1));
+}
+
+std::optional<std::error_code> FolderLock::failureAt(const fs::path& folder) {
+    const auto failure = lockFailures().find(folder.lexically_normal());
+    return failure == lockFailures().end() ? std::nullopt : std::optional(failure->second);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -35,8 +36,8 @@ std::filesystem::path userDataFolder();
 /// process ends in any way, and no program that it starts inherits it.
 class FolderLock {
 public:
-    /// Makes the folder if need be, and never waits. Holds nothing when another process holds the folder, or
-    /// when the folder cannot be made or opened.
+    /// Makes the folder and a lock file in it if need be, and never waits. Holds nothing when another process
+    /// holds the folder, or when no lock can be had there.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;
@@ -44,6 +45,9 @@ public:
 
     /// Another process held the folder when this lock was made.
     bool isHeldElsewhere() const { return _isHeldElsewhere; }
+    /// Why the last lock of the folder that this process made could have it neither here nor elsewhere;
+    /// nothing when it held the folder, another process did, or this process made none.
+    static std::optional<std::error_code> failureAt(const std::filesystem::path& folder);
 
 private:
     int _descriptor = -1;

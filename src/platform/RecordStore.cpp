@@ -79,7 +79,13 @@ std::pair<nlohmann::json, bool> parse(std::string_view text) {
 }  // namespace
 
 RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
-    removeStaleDrafts(_file);
+    if (const auto failure = FolderLock::failureAt(_file.parent_path())) {
+        _isLeftAlone = true;
+        tellPlayer("Cannot lock " + _file.parent_path().string(), failure->message(),
+                   "Another copy of the game may be using it, so this run saves nothing.");
+    } else {
+        removeStaleDrafts(_file);
+    }
     if (!isAbsent(_file)) load();
 }
 
@@ -90,7 +96,7 @@ void RecordStore::load() {
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::file_too_large) return setAside("it is too large");
         if (error.code() == std::errc::no_such_file_or_directory) return;  // A link to a save not made yet.
-        _isUnreadable = true;
+        _isLeftAlone = true;
         return tellPlayer("Cannot read " + _file.string(), error.code().message(),
                           "It is left as it is, and this run saves nothing over it.");
     }
@@ -107,7 +113,7 @@ void RecordStore::load() {
 }
 
 bool RecordStore::flush() {
-    if (_isUnreadable) return false;
+    if (_isLeftAlone) return false;
     try {
         if (_mustBeMoved) moveAside();
         if (_mustBeCopied) copyAside();
@@ -126,7 +132,7 @@ std::size_t RecordStore::size() const {
 
 void RecordStore::clear() {
     data = nlohmann::json::object();
-    if (_mustBeMoved || _mustBeCopied || _isUnreadable || isAbsent(_file)) return;
+    if (_mustBeMoved || _mustBeCopied || _isLeftAlone || isAbsent(_file)) return;
     if (std::error_code error; !fs::remove(_file, error)) {
         complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
     }
@@ -134,7 +140,7 @@ void RecordStore::clear() {
 
 void RecordStore::setAside(std::string_view reason) {
     data = nlohmann::json::object();
-    if (_isUnreadable) return;
+    if (_isLeftAlone) return;
     _mustBeMoved = true;
     _mustBeCopied = false;
     const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
@@ -146,7 +152,7 @@ void RecordStore::setAside(std::string_view reason) {
 }
 
 void RecordStore::keepCopy(std::string_view reason) {
-    if (_isUnreadable || _mustBeMoved || _mustBeCopied || _isOriginalKept || isAbsent(_file)) return;
+    if (_isLeftAlone || _mustBeMoved || _mustBeCopied || _isOriginalKept || isAbsent(_file)) return;
     const std::string trouble = "Cannot use all of " + _file.string() + " (" + std::string(reason) + ")";
     try {
         complain(trouble + "; it is kept as " + copyAside().filename().string() + ".");

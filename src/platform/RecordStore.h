@@ -15,7 +15,8 @@ class RecordStore {
 public:
     /// A file that was read and is no object is set aside, and the store starts empty; one with values that
     /// are lost when it is written again is first copied. One that cannot be read is left alone: the store
-    /// starts empty and never writes over it.
+    /// starts empty and never writes over it. Where the process could not lock the file's folder, the file is
+    /// read but left alone.
     explicit RecordStore(std::filesystem::path file);
 
     nlohmann::json data = nlohmann::json::object();
@@ -48,7 +49,7 @@ private:
     bool _mustBeMoved = false;     ///< Before the file is written over.
     bool _mustBeCopied = false;    ///< Before the file is written over.
     bool _isOriginalKept = false;  ///< What was read is kept aside already.
-    bool _isUnreadable = false;
+    bool _isLeftAlone = false;     ///< The file is neither written over, moved nor removed.
     bool _hasToldPlayer = false;
     Subscription _notice;
 };
