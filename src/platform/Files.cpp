@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +23,8 @@ constexpr int MAX_LINKS = 40;
 /// Names of drafts that something else holds already are passed over, up to this many.
 constexpr int MAX_DRAFT_TRIES = 100;
 constexpr std::string_view DRAFT_ENDING = ".tmp";
+/// What a `FolderLock` locks in its folder.
+constexpr const char* LOCK_FILE = ".lock";
 
 template <class Result>
 Result checked(Result result) {
@@ -43,13 +46,24 @@ private:
     int _number;
 };
 
-/// Where the file's bytes are kept: the end of its chain of links, if it is one.
-fs::path target(fs::path file) {
-    for (int link = 0; link < MAX_LINKS && fs::is_symlink(fs::symlink_status(file)); ++link) {
-        const fs::path next = fs::read_symlink(file);
+/// Where the file's bytes are kept: the end of its chain of links, if it is one. Sets `error` where a link on
+/// the way cannot be looked at.
+fs::path target(fs::path file, std::error_code& error) {
+    for (int link = 0; link < MAX_LINKS; ++link) {
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (status.type() == fs::file_type::not_found) error.clear();
+        if (!fs::is_symlink(status)) break;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) break;
         file = next.is_absolute() ? next : file.parent_path() / next;
     }
     return file;
+}
+
+/// The folders that this process could not lock, with the reason.
+std::map<fs::path, std::error_code>& lockFailures() {
+    static std::map<fs::path, std::error_code> failures;
+    return failures;
 }
 
 /// A name that this program has not used yet; its number tells which program left a draft behind.
@@ -93,7 +107,7 @@ std::optional<std::string> readFile(const fs::path& file) {
     }
 }
 
-std::string readPlainFile(const fs::path& file) {
+std::string readPlainFile(const fs::path& file, std::size_t limit) {
     // Without waiting, a pipe opens at once, and is then refused.
     const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     struct stat kind {};
@@ -101,11 +115,13 @@ std::string readPlainFile(const fs::path& file) {
     if (!S_ISREG(kind.st_mode))
         throw std::system_error(S_ISDIR(kind.st_mode) ? EISDIR : EINVAL, std::generic_category());
 
+    // Some files of the system claim to be empty and never end, and take only reads of whole records.
     std::string bytes;
     char block[1 << 16];
     for (ssize_t count; (count = read(input.get(), block, sizeof block)) != 0;) {
         if (count < 0 && errno == EINTR) continue;
-        bytes.append(block, checked(count));
+        if (bytes.size() + checked(count) > limit) throw std::system_error(EFBIG, std::generic_category());
+        bytes.append(block, count);
     }
     return bytes;
 }
@@ -122,8 +138,10 @@ void writeNewFile(const fs::path& file, std::string_view bytes) {
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
-    const fs::path kept = fs::absolute(target(file));
-    fs::create_directories(kept.parent_path());
+    fs::create_directories(fs::absolute(file).parent_path());
+    std::error_code error;
+    const fs::path kept = fs::absolute(target(file, error));
+    if (error) throw std::system_error(error);
     const Descriptor folder(kept.parent_path(), O_RDONLY | O_DIRECTORY);
 
     fs::path draft;
@@ -147,7 +165,7 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
 
 void removeStaleDrafts(const fs::path& file) {
     std::error_code error;
-    const fs::path kept = target(file);
+    const fs::path kept = target(file, error);
     const std::string fileName = kept.filename().string();
     for (const auto& entry : fs::directory_iterator(kept.parent_path(), error)) {
         if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
@@ -166,10 +184,27 @@ fs::path userDataFolder() {
 FolderLock::FolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    _isHeldElsewhere = errno == EWOULDBLOCK;
-    close(std::exchange(_descriptor, -1));
+    // Network file systems lock only what is open for writing, which a folder cannot be; a plain file in it
+    // can.
+    _descriptor = open((folder / LOCK_FILE).c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    // Where none can be made, as in a folder that cannot be written to, the folder itself stands for it.
+    if (_descriptor < 0) _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+    const bool isHeld = _descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0;
+    const int failure = isHeld ? 0 : errno;
+    _isHeldElsewhere = failure == EWOULDBLOCK;
+    if (isHeld || _isHeldElsewhere) {
+        lockFailures().erase(folder.lexically_normal());
+    } else {
+        lockFailures()[folder.lexically_normal()] = std::error_code(failure, std::generic_category());
+    }
+    if (!isHeld && _descriptor >= 0) close(std::exchange(_descriptor, -1));
+}
+
+std::optional<std::error_code> FolderLock::failureAt(const fs::path& folder) {
+    const auto failure = lockFailures().find(folder.lexically_normal());
+    return failure == lockFailures().end() ? std::nullopt : std::optional(failure->second);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

@@ -1,26 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
 /// Nothing for what is no plain file, or cannot be opened.
 std::optional<std::string> readFile(const std::filesystem::path& file);
-/// All of a plain file's bytes, following links; never waits for a writer. Throws `std::system_error` when it
-/// is no plain file or cannot be read.
-std::string readPlainFile(const std::filesystem::path& file);
+/// All of a plain file's bytes, following links; never waits for a writer, and reads no more than 64 KiB past
+/// `limit`, whatever size the file claims. Throws `std::system_error` when it is no plain file or cannot be
+/// read, and `std::errc::file_too_large` when it holds more than `limit` bytes.
+std::string readPlainFile(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);
 
 /// Creates the file, which must not exist yet, only as a new plain file and never through a link, and flushes
 /// it to disk. Throws `std::system_error` when it exists or the write is refused; nothing is left then.
 void writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Makes the folder if need be. Whenever the program dies or the power fails, the file holds all of its old
-/// bytes or all of the new. A file that is a link is replaced at its target. The draft is written under a
-/// name of its own beside the file, so that no two programs share one. Throws `std::system_error` when the
-/// write is refused.
+/// Makes the file's folder if need be. Whenever the program dies or the power fails, the file holds all of
+/// its old bytes or all of the new. A file that is a link is replaced at its target, in a folder that must be
+/// there already. The draft is written under a name of its own beside the file, so that no two programs share
+/// one. Throws `std::system_error` when the write is refused.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 /// Removes the drafts of `replaceFile` that programs which have since ended left beside the file.
 void removeStaleDrafts(const std::filesystem::path& file);
@@ -33,8 +36,8 @@ std::filesystem::path userDataFolder();
 /// process ends in any way, and no program that it starts inherits it.
 class FolderLock {
 public:
-    /// Makes the folder if need be, and never waits. Holds nothing when another process holds the folder, or
-    /// when the folder cannot be made or opened.
+    /// Makes the folder and a lock file in it if need be, and never waits. Holds nothing when another process
+    /// holds the folder, or when no lock can be had there.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;
@@ -42,6 +45,9 @@ public:
 
     /// Another process held the folder when this lock was made.
     bool isHeldElsewhere() const { return _isHeldElsewhere; }
+    /// Why the last lock of the folder that this process made could have it neither here nor elsewhere;
+    /// nothing when it held the folder, another process did, or this process made none.
+    static std::optional<std::error_code> failureAt(const std::filesystem::path& folder);
 
 private:
     int _descriptor = -1;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -15,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t MAX_BYTES = 4 << 20;
+constexpr std::size_t MAX_BYTES = 4 << 20;
 /// Copying and writing a value recurse once for each level.
 constexpr int MAX_DEPTH = 64;
 
@@ -58,41 +60,63 @@ void complain(const std::string& line) {
     std::cerr << line + '\n';
 }
 
+/// The document that the text holds, and whether one of its objects names two values alike, which costs the
+/// first of them when it is written again.
+std::pair<nlohmann::json, bool> parse(std::string_view text) {
+    std::vector<std::set<std::string>> names;
+    bool isNameRepeated = false;
+    const auto note = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using enum nlohmann::json::parse_event_t;
+        if (event == object_start) names.emplace_back();
+        if (event == object_end) names.pop_back();
+        if (event == key && !names.back().insert(parsed.get<std::string>()).second) isNameRepeated = true;
+        return true;
+    };
+    auto document = nlohmann::json::parse(text, note, /*allow_exceptions=*/false);
+    return {std::move(document), isNameRepeated};
+}
+
 }  // namespace
 
 RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
-    removeStaleDrafts(_file);
+    if (const auto failure = FolderLock::failureAt(_file.parent_path())) {
+        _isLeftAlone = true;
+        tellPlayer("Cannot lock " + _file.parent_path().string(), failure->message(),
+                   "Another copy of the game may be using it, so this run saves nothing.");
+    } else {
+        removeStaleDrafts(_file);
+    }
     if (!isAbsent(_file)) load();
 }
 
 void RecordStore::load() {
-    if (std::error_code error; fs::file_size(_file, error) > MAX_BYTES && !error) {
-        return setAside("it is too large");
-    }
     std::string stored;
     try {
-        stored = readPlainFile(_file);
+        stored = readPlainFile(_file, MAX_BYTES);
     } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_too_large) return setAside("it is too large");
         if (error.code() == std::errc::no_such_file_or_directory) return;  // A link to a save not made yet.
-        _isUnreadable = true;
+        _isLeftAlone = true;
         return tellPlayer("Cannot read " + _file.string(), error.code().message(),
                           "It is left as it is, and this run saves nothing over it.");
     }
 
     const std::string readable = withinLimits(stored);
-    auto document = nlohmann::json::parse(readable, nullptr, /*allow_exceptions=*/false);
+    auto [document, isNameRepeated] = parse(readable);
     if (!document.is_object()) return setAside("it is damaged");
 
-    const bool wasMended = readable != stored;
-    if (wasMended) setAside("some of its values cannot be read");
     data = std::move(document);
-    if (wasMended && !_mustBeKept) flush();
+    if (readable != stored || isNameRepeated) {
+        keepCopy(readable != stored ? "some of its values cannot be read" : "it names two values alike");
+        if (_isOriginalKept) flush();
+    }
 }
 
 bool RecordStore::flush() {
-    if (_isUnreadable) return false;
+    if (_isLeftAlone) return false;
     try {
-        if (_mustBeKept) moveAside();
+        if (_mustBeMoved) moveAside();
+        if (_mustBeCopied) copyAside();
         replaceFile(_file, text());
         return true;
     } catch (const std::system_error& error) {
@@ -108,7 +132,7 @@ std::size_t RecordStore::size() const {
 
 void RecordStore::clear() {
     data = nlohmann::json::object();
-    if (_mustBeKept || _isUnreadable || isAbsent(_file)) return;
+    if (_mustBeMoved || _mustBeCopied || _isLeftAlone || isAbsent(_file)) return;
     if (std::error_code error; !fs::remove(_file, error)) {
         complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
     }
@@ -116,8 +140,9 @@ void RecordStore::clear() {
 
 void RecordStore::setAside(std::string_view reason) {
     data = nlohmann::json::object();
-    if (_isUnreadable) return;
-    _mustBeKept = true;
+    if (_isLeftAlone) return;
+    _mustBeMoved = true;
+    _mustBeCopied = false;
     const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
         complain(trouble + "; it is set aside as " + moveAside().filename().string() + ".");
@@ -127,17 +152,14 @@ void RecordStore::setAside(std::string_view reason) {
 }
 
 void RecordStore::keepCopy(std::string_view reason) {
-    if (_isUnreadable || _mustBeKept || _isOriginalKept || isAbsent(_file)) return;
+    if (_isLeftAlone || _mustBeMoved || _mustBeCopied || _isOriginalKept || isAbsent(_file)) return;
     const std::string trouble = "Cannot use all of " + _file.string() + " (" + std::string(reason) + ")";
     try {
-        const fs::path copy = unusedAsideName();
-        writeNewFile(copy, readPlainFile(_file));
-        _isOriginalKept = true;
-        complain(trouble + "; it is kept as " + copy.filename().string() + ".");
+        complain(trouble + "; it is kept as " + copyAside().filename().string() + ".");
     } catch (const std::system_error& error) {
-        _mustBeKept = true;
+        _mustBeCopied = true;
         complain(trouble + ", nor copy it: " + error.code().message() +
-                 "; it is set aside before the next save.");
+                 "; it is not written over until it is copied.");
     }
 }
 
@@ -168,7 +190,15 @@ fs::path RecordStore::unusedAsideName() const {
 fs::path RecordStore::moveAside() {
     const fs::path name = unusedAsideName();
     if (!isAbsent(_file)) fs::rename(_file, name);
-    _mustBeKept = false;
+    _mustBeMoved = false;
+    _isOriginalKept = true;
+    return name;
+}
+
+fs::path RecordStore::copyAside() {
+    const fs::path name = unusedAsideName();
+    writeNewFile(name, readPlainFile(_file, MAX_BYTES));
+    _mustBeCopied = false;
     _isOriginalKept = true;
     return name;
 }

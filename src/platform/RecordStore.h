@@ -13,8 +13,10 @@ namespace platform {
 /// the first trouble that costs the player a save is also shown in the platform's dialog.
 class RecordStore {
 public:
-    /// A file that was read and is no object is set aside, and the store starts empty. One that cannot be
-    /// read is left alone: the store starts empty and never writes over it.
+    /// A file that was read and is no object is set aside, and the store starts empty; one with values that
+    /// are lost when it is written again is first copied. One that cannot be read is left alone: the store
+    /// starts empty and never writes over it. Where the process could not lock the file's folder, the file is
+    /// read but left alone.
     explicit RecordStore(std::filesystem::path file);
 
     nlohmann::json data = nlohmann::json::object();
@@ -29,23 +31,25 @@ public:
     /// While the file cannot be moved it is neither written over nor removed.
     void setAside(std::string_view reason);
     /// Keeps a copy of the file as it stands under a name that is not in use yet, and says why; `data` stays.
-    /// Does nothing once what was read is kept aside. While no copy can be made, the file is set aside before
-    /// it is next written over.
+    /// Does nothing once what was read is kept aside. While no copy can be made, the file is not written
+    /// over.
     void keepCopy(std::string_view reason);
 
 private:
     void load();
     std::string text() const;
-    /// Gives the new name; throws when the file stays where it is.
+    /// Give the new name; throw when the file is not kept.
     std::filesystem::path moveAside();
+    std::filesystem::path copyAside();
     std::filesystem::path unusedAsideName() const;
     /// Says it in one line on standard error, and in a dialog if it is the first such trouble.
     void tellPlayer(const std::string& trouble, const std::string& reason, const std::string& outcome);
 
     std::filesystem::path _file;
-    bool _mustBeKept = false;
+    bool _mustBeMoved = false;     ///< Before the file is written over.
+    bool _mustBeCopied = false;    ///< Before the file is written over.
     bool _isOriginalKept = false;  ///< What was read is kept aside already.
-    bool _isUnreadable = false;
+    bool _isLeftAlone = false;     ///< The file is neither written over, moved nor removed.
     bool _hasToldPlayer = false;
     Subscription _notice;
 };

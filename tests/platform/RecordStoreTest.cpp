@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,29 @@ std::ptrdiff_t complaintsOf(const std::function<void()>& action) {
     action();
     return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
 }
+
+/// While it lives, this thread may do only what the modes of files allow, as a player's program, even when
+/// the tests run as root.
+class AsAPlayer {
+public:
+    AsAPlayer() { setOverride(false); }
+    AsAPlayer(const AsAPlayer&) = delete;
+    AsAPlayer& operator=(const AsAPlayer&) = delete;
+    ~AsAPlayer() { setOverride(true); }
+
+private:
+    static void setOverride(bool isOn) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, sets);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            auto& set = sets[CAP_TO_INDEX(capability)];
+            const std::uint32_t mask = CAP_TO_MASK(capability);
+            set.effective = isOn ? set.effective | (set.permitted & mask) : set.effective & ~mask;
+        }
+        syscall(SYS_capset, &header, sets);
+    }
+};
 
 class RecordStoreTest : public testing::Test {
 protected:
@@ -89,13 +114,28 @@ TEST_F(RecordStoreTest, WhatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
         {"pipe", [&] { mkfifo(file.c_str(), 0600); }},
         {"failing device",
          [&] { fs::create_symlink("/proc/self/mem", file); }},  // Reads end in an I/O error.
+        {"folder that cannot be searched",
+         [&] {
+             write("{}");
+             fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_write);
+         }},
+        {"link into a folder that cannot be searched",
+         [&] {
+             const fs::path shut = machine.dataFolder() / "shut";
+             fs::create_directory(shut);
+             std::ofstream(shut / "save.json") << "{}";
+             fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_symlink(shut / "save.json", file);
+         }},
     };
     for (const auto& [name, make] : unreadable) {
         SCOPED_TRACE(name);
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
         fs::remove_all(file);
         make();
         const auto before = fs::symlink_status(file).type();
         {
+            const AsAPlayer player;
             std::unique_ptr<RecordStore> store;
             EXPECT_EQ(complaintsOf([&] { store = std::make_unique<RecordStore>(file); }), 1);
             EXPECT_TRUE(store->data.empty());
@@ -182,7 +222,7 @@ TEST_F(RecordStoreTest, WhatLiesWhereTheDraftUsedToBeIsLeftAsItIs) {
     }
 }
 
-TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTarget) {
+TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTargetInAFolderThatIsThere) {
     const fs::path target = machine.dataFolder() / "kept" / "real.json";
     fs::create_directories(target.parent_path());
     fs::create_symlink("kept/real.json", file);
@@ -195,6 +235,23 @@ TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenAtItsTarget) {
         EXPECT_EQ(readFile(target), R"({"day":)" + std::to_string(day) + "}");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+
+    fs::remove(file);
+    fs::create_symlink("outside/a/real.json", file);
+    RecordStore store(file);
+    store.data["day"] = 3;
+    EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store.flush()); }), 1);
+    EXPECT_FALSE(fs::exists(machine.dataFolder() / "outside"));
+}
+
+TEST_F(RecordStoreTest, AnEndlessFileIsReadNoFurtherThanItsLimit) {
+    fs::create_symlink("/proc/self/pagemap", file);  // Claims to be empty, and goes on for gigabytes.
+    testing::internal::CaptureStderr();
+    RecordStore store(file);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("(it is too large)"));
+    EXPECT_TRUE(store.data.empty());
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(fs::is_symlink(aside(1)));
 }
 
 TEST_F(RecordStoreTest, DraftsOfEndedProgramsAreClearedAway) {

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <fstream>
 
@@ -9,6 +11,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+/// Mounts a file system of 64 KiB at the folder, which this test program alone sees. False without the right
+/// to mount.
+bool mountSmallDisk(const fs::path& folder) {
+    static const bool isOwnView =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return isOwnView && mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
+/// Takes up the room that is left in the folder's file system.
+void fillDisk(const fs::path& folder) {
+    std::ofstream filler(folder / "filler");
+    const std::string block(4096, '.');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+}
 
 class Save : public testing::Test {
 protected:
@@ -76,13 +94,18 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
         {"no list", saveOf(R"("rich")"), true, {}},
         {"short list", saveOf("[null, 3, 4]"), false, {{1, 3}, {2, 4}}},
         {"numbers as text",
-         saveOf(R"([null, "9", " 4", "1", "7.9", "60", "100", "100", "0", "0", "500", "0", "15", "1"])"),
+         saveOf(R"([null, "9", " 4", "1", "7", "60", "100", "100", "0", "0", "500", "0", "15", "1"])"),
          false,
          {{1, 9}, {2, 4}, {3, 1}, {4, 7}, {5, 60}, {10, 500}, {13, true}}},
         {"wrong types",
          saveOf(R"([5, "9", null, true, 7.9, [1], {}, 60, 0, 0, 250, 0, 15, 2, "lots"])"),
          true,
          {{1, 9}, {3, 1}, {4, 7}, {7, 60}, {10, 250}, {13, true}}},
+        {"fractions of whole numbers",
+         saveOf(R"([null, 1.5, "2.5", 0, 7.9])"),
+         true,
+         {{1, 1}, {2, 2}, {4, 7}}},
+        {"two lists", R"({"cookie": {"key__saves": [null, 9], "key__saves": [null, 3]}})", true, {{1, 3}}},
         {"beyond the record", saveOf(longer.dump()), true, {{1, 3}}},
         {"out of range",
          saveOf("[null, -1, 16, 99, -5, 0, 150, 100, 0, 4294967297, 1e300]"),
@@ -108,6 +131,35 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
         EXPECT_EQ(storedList(), expected);
         EXPECT_TRUE(platform::readFile(aside) == (isSetAside ? std::optional(text) : std::nullopt));
     }
+}
+
+TEST_F(Save, OnAFullDiskOneThatNeedsMendingStaysUntilItsReplacementIsWritten) {
+    if (!mountSmallDisk(folder)) GTEST_SKIP() << "mounting a file system takes root";
+    json list = ProgressRecord().toList();
+    list[1] = 999;
+    list[10] = 4321;
+    const std::string outOfRange = saveOf(list.dump());
+    std::string beyondReals = outOfRange;
+    beyondReals.replace(beyondReals.find("999"), 3, "1e999");
+    for (const std::string& text : {outOfRange, beyondReals}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
+        std::ofstream(file) << text;
+        fillDisk(folder);
+        testing::internal::CaptureStderr();
+        for (int start = 1; start <= 3; ++start) {
+            if (start == 3) fs::remove(folder / "filler");
+            GameDriver game({.saveFolder = folder});
+            game.enterCamp();
+            EXPECT_EQ(game.record().coins, 4321) << "start " << start;
+            EXPECT_EQ(game.record().curlvl, MAX_HERO_LEVEL);
+            EXPECT_TRUE(start == 3 || platform::readFile(file) == text);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save to "));
+        EXPECT_TRUE(platform::readFile(fs::path(file) += ".damaged-1") == text);
+        EXPECT_EQ(storedList()[10], 4321);
+    }
+    umount2(folder.c_str(), MNT_DETACH);
 }
 
 TEST_F(Save, TheWildestValuesStillPlay) {

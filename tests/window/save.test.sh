@@ -18,14 +18,36 @@ has_message_box() { message_box >/dev/null; }
 # Every file of the save folder, with its time and its bytes.
 save_folder() { (cd "$SAVES" && ls -la --time-style=full-iso && sha1sum -- *); }
 
+# A prefix that makes the program's locks fail as on other file systems, by FAILING_LOCKS=network or all.
+WITH_FAILING_LOCKS=(env LD_PRELOAD="$BIN/failing-locks.so"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+# A prefix that runs the program with what the modes of files allow it, even when the tests run as root.
+AS_PLAYER=()
+if ((EUID == 0)); then
+    AS_PLAYER=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
+fi
+
+# Closes the notice of a trouble with the save, as its close button would.
+close_save_notice() {
+    wait_for has_window Save
+    "$BIN/close-window" "$(find_window Save)"
+    wait_for not has_window Save
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+# expect_a_second_copy_refused [<prefix>...]: started so without a display, it says so and ends.
+expect_a_second_copy_refused() {
+    if env -u DISPLAY timeout "$PATIENCE_SECONDS" "$@" "$BIN/gravenfall" >"$WORK/second" 2>&1; then
+        fail "a second copy without a display ran"
+    fi
+    expect grep -qx "gravenfall: Gravenfall is already running." "$WORK/second"
+}
+
 test_a_second_copy_says_so_and_leaves_the_save_alone() {
     start_and_enter_the_camp
     save_folder >"$WORK/before"
 
-    if env -u DISPLAY timeout "$PATIENCE_SECONDS" "$BIN/gravenfall" >"$WORK/second" 2>&1; then
-        fail "a second copy without a display ran"
-    fi
-    expect grep -qx "gravenfall: Gravenfall is already running." "$WORK/second"
+    expect_a_second_copy_refused
 
     "$BIN/gravenfall" >"$WORK/second" 2>&1 &
     local second=$! status=0
@@ -62,4 +84,46 @@ test_a_killed_copy_leaves_neither_its_lock_nor_its_draft() {
     start_and_enter_the_camp
     expect test ! -e "$draft"
     quit
+}
+
+# As on a network home, where a lock needs write access, which a folder cannot give.
+test_a_second_copy_is_refused_where_a_lock_needs_write_access() {
+    launch Gravenfall "${WITH_FAILING_LOCKS[@]}" FAILING_LOCKS=network "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    expect_a_second_copy_refused "${WITH_FAILING_LOCKS[@]}" FAILING_LOCKS=network
+    quit
+}
+
+# Where no lock can be had, any other copy might be writing the save: this one plays on, and writes nothing.
+test_without_locks_the_game_says_so_and_saves_nothing() {
+    start_and_enter_the_camp
+    quit
+    save_folder >"$WORK/before"
+
+    launch Gravenfall "${WITH_FAILING_LOCKS[@]}" FAILING_LOCKS=all "$BIN/gravenfall"
+    close_save_notice
+    wait_for pixel_is 285 440 $GO_GREEN
+    click 360 432
+    wait_for pixel_is 22 405 $GO_GREEN
+    quit
+    expect logged "Cannot lock $SAVES: No locks available\. .*"
+    save_folder | expect cmp -s "$WORK/before" -
+}
+
+# The game starts, says once that it cannot reach the save, plays on and writes nothing there.
+test_a_save_folder_that_cannot_be_searched_is_left_alone() {
+    start_and_enter_the_camp
+    quit
+    chmod 600 "$SAVES"
+    save_folder >"$WORK/before"
+
+    launch Gravenfall "${AS_PLAYER[@]}" "$BIN/gravenfall"
+    close_save_notice
+    wait_for pixel_is 285 440 $GO_GREEN
+    click 360 432
+    wait_for pixel_is 22 405 $GO_GREEN
+    quit
+    expect test "$(grep -c Cannot "$LOG")" = 1
+    expect logged "Cannot read $SAVE: Permission denied\. .*"
+    save_folder | expect cmp -s "$WORK/before" -
 }

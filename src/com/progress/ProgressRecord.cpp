@@ -84,7 +84,8 @@ std::optional<double> numberIn(const std::string& text) {
     return isWhole && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-/// Clears `isKept` when the stored value has to be replaced: it is no number, or is outside the limits.
+/// Clears `isKept` when the stored value has to be replaced: it is no number, is outside the limits, or is a
+/// fraction where a whole number belongs.
 template <class T>
 T readSlot(const nlohmann::json& stored, T fresh, T least, T most, bool& isKept) {
     std::optional<double> number;
@@ -98,7 +99,8 @@ T readSlot(const nlohmann::json& stored, T fresh, T least, T most, bool& isKept)
     if constexpr (std::is_same_v<T, bool>) {
         return *number != 0;
     } else {
-        isKept = isKept && *number >= least && *number <= most;
+        const bool isWhole = std::is_floating_point_v<T> || *number == std::trunc(*number);
+        isKept = isKept && isWhole && *number >= least && *number <= most;
         return static_cast<T>(std::clamp<double>(*number, least, most));
     }
 }

@@ -70,8 +70,9 @@ struct ProgressRecord {
     /// A null, then the 110 saved values.
     nlohmann::json toList() const;
     /// A value that is missing, or is neither a number, a Boolean nor a text that spells a number, becomes a
-    /// new player's, and one outside its limits is brought inside them. False when a stored value had to be
-    /// replaced so, or lies beyond the 110 slots: saving the record would lose it.
+    /// new player's, one outside its limits is brought inside them, and a fraction in a whole-number slot is
+    /// cut to a whole one. False when a stored value had to be replaced so, or lies beyond the 110 slots:
+    /// saving the record would lose it.
     bool fromList(const nlohmann::json& list);
 
     bool operator==(const ProgressRecord&) const = default;
