@@ -34,6 +34,7 @@ save_slot() { save_slots | sed -n "$(($1 + 1))p"; }
 
 # A new player's save, with one point to spend.
 write_save_with_a_point() {
+    rm -f "$SAVE"
     printf '%s\n' "move 360 432" down "frames 1" up "frames 40" |
         "$BIN/playtest" --save-dir "$(dirname "$SAVE")" script >/dev/null
     local slots
@@ -79,4 +80,22 @@ test_sigint_saves_the_camp() {
 
 test_yes_in_the_mobile_shell_saves_the_camp() {
     quits_after_a_purchase 'answer_dialog -40' "$BIN/gravenfall-mobile"
+}
+
+# Closing the terminal that started the program sends SIGHUP.
+test_a_hang_up_saves_the_camp() {
+    local program
+    for program in gravenfall gravenfall-mobile; do
+        quits_after_a_purchase 'kill -HUP "$program_pid"' "$BIN/$program"
+    done
+}
+
+# As `gravenfall 2>&1 | head` leaves the program once head has ended; without a sound device it has a line to
+# write from the start.
+test_output_that_nobody_reads_ends_nothing() {
+    local program
+    for program in gravenfall gravenfall-mobile; do
+        quits_after_a_purchase 'kill -TERM "$program_pid"' \
+            bash -c 'exec > >(exec head -c0) 2>&1; wait $!; exec "$@"' - env SDL_AUDIODRIVER=none "$BIN/$program"
+    done
 }
