@@ -99,3 +99,20 @@ test_output_that_nobody_reads_ends_nothing() {
             bash -c 'exec > >(exec head -c0) 2>&1; wait $!; exec "$@"' - env SDL_AUDIODRIVER=none "$BIN/$program"
     done
 }
+
+# quit_while_asked <how to quit>: presses Back, and quits by that command while the quit question is open.
+quit_while_asked() {
+    xdotool key XF86Back
+    wait_for has_window "Exit Alert"
+    helpers=$(descendants "$program_pid")
+    eval "$1"
+}
+
+test_a_quit_while_the_mobile_edition_asks_saves_and_closes_the_question() {
+    local quit helpers
+    for quit in 'kill -TERM "$program_pid"' '"$BIN/close-window" "$WINDOW"'; do
+        quits_after_a_purchase "quit_while_asked '$quit'" "$BIN/gravenfall-mobile"
+        wait_for have_ended $helpers
+        expect not has_window "Exit Alert"
+    done
+}

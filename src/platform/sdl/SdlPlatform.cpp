@@ -65,6 +65,7 @@ void SdlPlatform::run() {
     while (!_mobile.hasExited()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         _audio.reportEnds();
+        _mobile.reportAnswers();
         runDueTasks();
         runFrames(pacer.takeDueFrames(now(), framePeriod()));
         std::this_thread::sleep_until(

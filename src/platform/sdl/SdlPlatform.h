@@ -50,7 +50,7 @@ private:
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     Window _window;
     SdlAudio _audio;
-    SdlMobileServices _mobile{_window};
+    SdlMobileServices _mobile;
     PointerQueue _pointer;
 };
 
