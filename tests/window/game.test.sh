@@ -116,3 +116,14 @@ test_a_quit_while_the_mobile_edition_asks_saves_and_closes_the_question() {
         expect not has_window "Exit Alert"
     done
 }
+
+test_both_editions_show_the_game_icon() {
+    local program
+    for program in gravenfall gravenfall-mobile; do
+        launch Gravenfall "$BIN/$program"
+        xprop -id "$WINDOW" _NET_WM_ICON >"$WORK/$program.icon"
+        quit
+    done
+    expect grep -q "Icon (128 x 128)" "$WORK/gravenfall.icon"
+    expect cmp -s "$WORK/gravenfall.icon" "$WORK/gravenfall-mobile.icon"
+}
