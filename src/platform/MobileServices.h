@@ -31,7 +31,8 @@ public:
 
     /// While on, the screen neither dims nor locks.
     virtual void setKeepAwake(bool on) = 0;
-    /// Shows the system's own dialog, and answers between frames while the subscription lives.
+    /// Shows the system's own dialog, and answers between frames while the subscription lives. The game goes
+    /// on meanwhile, and the dialog closes when the subscription goes.
     virtual Subscription showAlert(const Alert& alert, Alert::Answer onAnswer) = 0;
     virtual std::shared_ptr<AdvertClient> makeAdvertClient() = 0;
 

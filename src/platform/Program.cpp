@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
-#include <string>
 
 namespace platform {
 
@@ -13,13 +12,19 @@ int runProgram(const std::function<void()>& body) {
     try {
         body();
         return EXIT_SUCCESS;
+    } catch (const ToldError&) {
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         reason = error.what();
     } catch (...) {
     }
+    tellError(std::move(reason));
+    return EXIT_FAILURE;
+}
+
+void tellError(std::string reason) {
     std::ranges::replace(reason, '\n', ' ');
     std::cerr << program_invocation_short_name << ": " << reason << '\n';
-    return EXIT_FAILURE;
 }
 
 }  // namespace platform

@@ -53,7 +53,13 @@ TEST(Program, AnExceptionBecomesOneLineAndAFailure) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(runProgram([] {}), 0);
     EXPECT_EQ(runProgram([] { throw std::runtime_error("Bad\nart."); }), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "platform-tests: Bad art.\n");
+    EXPECT_EQ(runProgram([] {
+                  tellError("Told\nonce.");
+                  throw ToldError("Told once.");
+              }),
+              1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "platform-tests: Bad art.\nplatform-tests: Told once.\n");
 }
 
 TEST(RecordingAudio, AChannelEndsWhenItsLastRepeatWould) {

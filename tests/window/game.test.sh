@@ -34,6 +34,7 @@ save_slot() { save_slots | sed -n "$(($1 + 1))p"; }
 
 # A new player's save, with one point to spend.
 write_save_with_a_point() {
+    rm -f "$SAVE"
     printf '%s\n' "move 360 432" down "frames 1" up "frames 40" |
         "$BIN/playtest" --save-dir "$(dirname "$SAVE")" script >/dev/null
     local slots
@@ -79,4 +80,50 @@ test_sigint_saves_the_camp() {
 
 test_yes_in_the_mobile_shell_saves_the_camp() {
     quits_after_a_purchase 'answer_dialog -40' "$BIN/gravenfall-mobile"
+}
+
+# Closing the terminal that started the program sends SIGHUP.
+test_a_hang_up_saves_the_camp() {
+    local program
+    for program in gravenfall gravenfall-mobile; do
+        quits_after_a_purchase 'kill -HUP "$program_pid"' "$BIN/$program"
+    done
+}
+
+# As `gravenfall 2>&1 | head` leaves the program once head has ended; without a sound device it has a line to
+# write from the start.
+test_output_that_nobody_reads_ends_nothing() {
+    local program
+    for program in gravenfall gravenfall-mobile; do
+        quits_after_a_purchase 'kill -TERM "$program_pid"' \
+            bash -c 'exec > >(exec head -c0) 2>&1; wait $!; exec "$@"' - env SDL_AUDIODRIVER=none "$BIN/$program"
+    done
+}
+
+# quit_while_asked <how to quit>: presses Back, and quits by that command while the quit question is open.
+quit_while_asked() {
+    xdotool key XF86Back
+    wait_for has_window "Exit Alert"
+    helpers=$(descendants "$program_pid")
+    eval "$1"
+}
+
+test_a_quit_while_the_mobile_edition_asks_saves_and_closes_the_question() {
+    local quit helpers
+    for quit in 'kill -TERM "$program_pid"' '"$BIN/close-window" "$WINDOW"'; do
+        quits_after_a_purchase "quit_while_asked '$quit'" "$BIN/gravenfall-mobile"
+        wait_for have_ended $helpers
+        expect not has_window "Exit Alert"
+    done
+}
+
+test_both_editions_show_the_game_icon() {
+    local program
+    for program in gravenfall gravenfall-mobile; do
+        launch Gravenfall "$BIN/$program"
+        xprop -id "$WINDOW" _NET_WM_ICON >"$WORK/$program.icon"
+        quit
+    done
+    expect grep -q "Icon (128 x 128)" "$WORK/gravenfall.icon"
+    expect cmp -s "$WORK/gravenfall.icon" "$WORK/gravenfall-mobile.icon"
 }

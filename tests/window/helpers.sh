@@ -68,6 +68,20 @@ launch() {
 
 has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
+# descendants <pid>: every process that it has started, and theirs.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+# have_ended <pid>...: none of them runs any more.
+have_ended() {
+    local pid
+    for pid; do [[ $(ps -o stat= -p "$pid") != [^Z]* ]] || return 1; done
+}
+
 # Waits for the program to end by itself, and with success.
 expect_exit() {
     wait_for has_ended

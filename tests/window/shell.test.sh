@@ -1,6 +1,7 @@
-# A copy of the mobile shell in a folder of its own, so that the test chooses what lies beside it.
+# A copy of the mobile shell in a folder of its own, with the program that shows its message boxes, so that the
+# test chooses what else lies beside it.
 launch_shell() {
-    cp "$BIN/gravenfall-mobile" "$WORK/"
+    cp "$BIN/gravenfall-mobile" "$BIN/gravenfall-notice" "$WORK/"
     launch Gravenfall "$WORK/gravenfall-mobile"
 }
 

@@ -1,13 +1,15 @@
 #include "platform/sdl/SdlMobileServices.h"
 
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/Platform.h"
+#include "platform/sdl/Sdl.h"
 
 namespace platform {
 namespace {
-
-constexpr int NO_ANSWER = -1;
 
 class AbsentAdvertClient : public AdvertClient {
 public:
@@ -32,35 +34,26 @@ void SdlMobileServices::setKeepAwake(bool on) {
 }
 
 Subscription SdlMobileServices::showAlert(const Alert& alert, Alert::Answer onAnswer) {
-    const auto show = [this, alert, onAnswer] { onAnswer(std::to_string(ask(alert))); };
-    return Subscription(std::make_shared<Scheduler::Ticket>(Platform::current().soon(show)));
+    auto open = std::make_shared<OpenAlert>(alert, std::move(onAnswer));
+    _open.push_back(open);
+    return Subscription(std::move(open));
 }
 
 std::shared_ptr<AdvertClient> SdlMobileServices::makeAdvertClient() {
     return std::make_shared<AbsentAdvertClient>();
 }
 
-int SdlMobileServices::ask(const Alert& alert) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& caption : alert.buttons) {
-        buttons.push_back(
-            {.flags = 0, .buttonid = static_cast<int>(buttons.size()), .text = caption.c_str()});
+void SdlMobileServices::reportAnswers() {
+    // A handler may open another box, or close one.
+    for (const std::weak_ptr<OpenAlert>& alert : std::exchange(_open, {})) {
+        const std::shared_ptr<OpenAlert> open = alert.lock();
+        if (!open) continue;
+        if (const std::optional<int> index = open->notice.answer()) {
+            open->onAnswer(std::to_string(*index));
+        } else {
+            _open.push_back(alert);
+        }
     }
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = _window.handle(),
-                                 .title = alert.title.c_str(),
-                                 .message = alert.message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data(),
-                                 .colorScheme = nullptr};
-    int chosen = NO_ANSWER;
-    const bool wasShown = SDL_ShowMessageBox(&box, &chosen) == 0;
-
-    // What was pressed behind the dialog is not meant for the game.
-    SDL_PumpEvents();
-    SDL_FlushEvent(SDL_KEYDOWN);
-    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
-    return wasShown ? chosen : NO_ANSWER;
 }
 
 }  // namespace platform

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
 #include <thread>
 
 #include "platform/Files.h"
+#include "platform/Program.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Keys.h"
 
@@ -65,6 +65,7 @@ void SdlPlatform::run() {
     while (!_mobile.hasExited()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         _audio.reportEnds();
+        _mobile.reportAnswers();
         runDueTasks();
         runFrames(pacer.takeDueFrames(now(), framePeriod()));
         std::this_thread::sleep_until(
@@ -145,11 +146,10 @@ FolderLock SdlPlatform::claimSaves(const std::string& title) {
     FolderLock lock(savesFolder());
     if (!lock.isHeldElsewhere()) return lock;
     const std::string message = title + " is already running.";
-    {
-        const MutedErrors quiet;  // Where there is no display, the message is on standard error alone.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    }
-    throw std::runtime_error(message);
+    // The line comes before the box, which waits for the player, and it is all where there is no display.
+    tellError(message);
+    Notice({.message = message, .title = title, .buttons = {"OK"}}).wait();
+    throw ToldError(message);
 }
 
 std::string SdlPlatform::moduleAddress() const {

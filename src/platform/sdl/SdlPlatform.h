@@ -21,7 +21,8 @@ public:
     /// Where the player's saves are kept.
     static std::filesystem::path savesFolder();
     /// Holds the saves for this copy of the program alone while the lock lives, and never waits. When another
-    /// copy holds them, says so in a message box titled `title` where there is a display, and throws.
+    /// copy holds them, says so on standard error, then in a message box titled `title` until it is closed,
+    /// and throws `ToldError`.
     static FolderLock claimSaves(const std::string& title);
 
     /// Runs frames at the stage's rate, whatever the display's, until the window is closed.
@@ -50,7 +51,7 @@ private:
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     Window _window;
     SdlAudio _audio;
-    SdlMobileServices _mobile{_window};
+    SdlMobileServices _mobile;
     PointerQueue _pointer;
 };
 
