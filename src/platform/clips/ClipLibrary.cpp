@@ -18,21 +18,15 @@ void keepRastersWithinBudget(clips::Studio& studio) {
     reclaimMemory();
 }
 
+std::function<void(const ClipError&)> orThrow(std::function<void(const ClipError&)> report) {
+    if (report) return report;
+    return [](const ClipError& error) { throw error; };
+}
+
 }  // namespace
 
 ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> report)
-    : _studio(std::make_shared<clips::Studio>()) {
-    if (!report) report = [](const ClipError& error) { throw error; };
-    for (const Resource& file : files) {
-        if (file.name.ends_with(".clip")) _studio->script.addFile(file.name, file.bytes, report);
-        try {
-            if (file.name.ends_with(".svg")) _studio->gallery.addDrawing(file);
-        } catch (const ClipError& error) {
-            report(error);
-        }
-    }
-    _studio->script.defineClips(report);
-}
+    : _studio(std::make_shared<clips::Studio>(files, orThrow(std::move(report)))) {}
 
 std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
     keepRastersWithinBudget(*_studio);

@@ -15,14 +15,21 @@ Drawing& Gallery::File::drawing() {
     return *_drawing;
 }
 
-Gallery::Gallery() = default;
-Gallery::~Gallery() = default;
-
-void Gallery::addDrawing(const Resource& file) {
-    const auto [entry, isNew] = _files.try_emplace(std::filesystem::path(file.name).stem(), file);
-    if (!isNew)
-        throw Place{file.name, 1}.error("has the same name as " + std::string(entry->second.source.name));
+Gallery::Files Gallery::drawingsOf(Resources files, const std::function<void(const ClipError&)>& report) {
+    Files drawings;
+    for (const Resource& file : files) {
+        if (!file.name.ends_with(".svg")) continue;
+        const auto [entry, isNew] = drawings.try_emplace(std::filesystem::path(file.name).stem(), file);
+        if (!isNew)
+            report(
+                Place{file.name, 1}.error("has the same name as " + std::string(entry->second.source.name)));
+    }
+    return drawings;
 }
+
+Gallery::Gallery(Resources files, const std::function<void(const ClipError&)>& report)
+    : _files(drawingsOf(files, report)) {}
+Gallery::~Gallery() = default;
 
 Artwork& Gallery::piece(std::string_view name) {
     const std::size_t slash = name.find('/');
