@@ -26,14 +26,23 @@ bool isUpright(const Matrix& matrix) {
 const Rect& Artwork::bounds() {
     if (!_isMeasured.load(std::memory_order_acquire)) {
         const std::scoped_lock locked(_lock);
-        if (!_bounds) _bounds = measure();
+        measured();
+    }
+    return *_bounds;
+}
+
+const Rect& Artwork::measured() {
+    if (!_bounds) {
+        _bounds = measure();
         _isMeasured.store(true, std::memory_order_release);
     }
     return *_bounds;
 }
 
 void Artwork::release(PixelArena* shown) {
-    const std::scoped_lock locked(_lock);
+    // One that a thread is rasterising is in use: it is left for the next release rather than waited for.
+    const std::unique_lock locked(_lock, std::try_to_lock);
+    if (!locked) return;
     for (auto entry = _rasters.begin(); entry != _rasters.end();) {
         Kept& kept = entry->second;
         if (!shown || !std::exchange(kept.isShown, false)) {
@@ -73,7 +82,7 @@ std::shared_ptr<const Artwork::Raster> Artwork::raster(double density, PixelAren
     }
 
     // The clear border lets its edges fade out when it is resampled.
-    const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(bounds())).grown(1);
+    const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(measured())).grown(1);
     const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
     auto raster = std::make_shared<Raster>(arena.make(area.width, area.height), *toRaster.inverted());
     draw(CairoCanvas(raster->bitmap, toRaster));

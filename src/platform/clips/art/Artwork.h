@@ -12,7 +12,7 @@
 namespace platform::clips {
 
 /// A vector picture that is rasterised once for each density at which it is needed, and then only composed.
-/// Safe on any thread: a raster that two threads need at once is made by one of them.
+/// The threads that paint clips share it: a raster that two of them need at once is made by one.
 class Artwork {
 public:
     Artwork() = default;
@@ -27,9 +27,10 @@ public:
     /// A raster that it still lacks is made in `rasters`. `isShown` when the picture is one for the screen.
     void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options, PixelArena& rasters,
                bool isShown = false);
-    /// Frees whatever can be made again; a picture being painted meanwhile keeps what it uses. Given `shown`,
-    /// the rasters of pictures for the screen since the last release are kept, moved into `shown`, so that a
-    /// screen which goes on showing them does not wait for them to be made again.
+    /// Frees whatever can be made again, unless a raster of it is being made; a picture being painted
+    /// meanwhile keeps what it uses. Given `shown`, the rasters of pictures for the screen since the last
+    /// release are kept, moved into `shown`, so that a screen which goes on showing them does not wait for
+    /// them to be made again.
     void release(PixelArena* shown = nullptr);
 
 protected:
@@ -50,10 +51,12 @@ private:
         bool isShown;  ///< Since the last release.
     };
 
+    /// With the lock held.
+    const Rect& measured();
     double densityFor(const Matrix& matrix);
     std::shared_ptr<const Raster> raster(double density, PixelArena& arena, bool isShown);
 
-    std::recursive_mutex _lock;
+    std::mutex _lock;  ///< Over what it is drawn from, its bounds and its rasters.
     std::optional<Rect> _bounds;
     /// Once it is, the bounds are read without the lock, which a raster being made may hold for long.
     std::atomic<bool> _isMeasured = false;

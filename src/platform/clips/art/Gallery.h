@@ -53,8 +53,8 @@ private:
     static Files drawingsOf(Resources files, const std::function<void(const ClipError&)>& report);
 
     Files _files;      ///< Complete once the gallery is made.
-    std::mutex _lock;  ///< Over the letterings.
-    std::map<Lettering::Style, Lettering> _letterings;
+    std::mutex _lock;  ///< Over the list of letterings, which the threads that pose clips add to.
+    std::map<Lettering::Style, std::unique_ptr<Lettering>> _letterings;
 };
 
 }  // namespace platform::clips
