@@ -4,11 +4,15 @@
 
 namespace {
 
-/// Builds an animation with `fill`, and gives what caches it.
-ZelWorkAhead::Finish built(const std::string& key, const std::function<void(ZelAnimation&)>& fill) {
+/// Builds an animation with `fill`, and gives what caches it and then runs `settle`.
+ZelWorkAhead::Finish built(const std::string& key, const std::function<void(ZelAnimation&)>& fill,
+                           std::function<void()> settle = {}) {
     auto animation = std::make_shared<ZelAnimation>(key);
     fill(*animation);
-    return [animation = std::move(animation)] { ZelAnimation::toCache(animation); };
+    return [animation = std::move(animation), settle = std::move(settle)] {
+        ZelAnimation::toCache(animation);
+        if (settle) settle();
+    };
 }
 
 }  // namespace
@@ -41,7 +45,9 @@ void ZelAssetLoader::addSprite(const SpriteSource& source, std::string_view key)
 void ZelAssetLoader::addClip(const platform::ClipSource& source, std::string_view key) {
     enqueue(key, source.name,
             {[source](const std::string& name) {
-                 return built(name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); });
+                 return built(
+                     name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); },
+                     source.settle);
              },
              true});
 }

@@ -27,8 +27,8 @@ public:
     /// Each carries the loader; `eventProcess` also the share done, after every step but the last.
     ZelSignal eventStart, eventProcess, eventComplete;
     int countPerStep = 10;
-    /// Threads that build clips ahead of the steps, which still cache them in queue order; with none, each
-    /// clip is built at its turn. The clips' art must be safe to draw on any thread.
+    /// Threads that build clips ahead of the steps, which still cache them in queue order and settle their
+    /// sources on the loader's thread; with none, each clip is built at its turn.
     int workers = 0;
 
     /// Ends a run under way, and waits for the clips being built ahead; what is cached stays. A listener may

@@ -11,7 +11,8 @@ namespace {
 /// screen has shown since: few others are needed again.
 constexpr std::size_t RASTER_BUDGET = 12 << 20;
 
-// Renewed first, so that what a thread rasterises meanwhile lands in the new memory, and the old goes whole.
+// Renewed first, so that what a thread that builds ahead rasterises meanwhile lands in the new memory, and
+// the old goes whole.
 void keepRastersWithinBudget(clips::Studio& studio) {
     if (!studio.painter.renewRastersBeyond(RASTER_BUDGET)) return;
     studio.gallery.release(&studio.painter.rasters());
@@ -30,20 +31,25 @@ ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> 
 
 std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
     keepRastersWithinBudget(*_studio);
+    // A clip that is done with may leave rasters that no other needs.
+    return {instance(_studio, name).release(), [studio = _studio](Clip* clip) {
+                delete clip;
+                keepRastersWithinBudget(*studio);
+            }};
+}
+
+std::unique_ptr<Clip> ClipLibrary::instance(const std::shared_ptr<clips::Studio>& studio,
+                                            std::string_view name) {
     try {
-        // A clip that is done with may leave rasters that no other needs.
-        return {new Clip(_studio, clips::Timeline(_studio->script.clip(std::string(name)))),
-                [studio = _studio](Clip* clip) {
-                    delete clip;
-                    keepRastersWithinBudget(*studio);
-                }};
+        return std::make_unique<Clip>(studio, clips::Timeline(studio->script.clip(std::string(name))));
     } catch (const clips::Mistake& unknown) {
         throw ClipError(unknown.what());
     }
 }
 
 ClipSource ClipLibrary::source(const std::string& name) const {
-    return {name, [library = *this, name] { return library.make(name); }};
+    return {name, [studio = _studio, name] { return std::shared_ptr<Clip>(instance(studio, name)); },
+            [studio = _studio] { keepRastersWithinBudget(*studio); }};
 }
 
 void ClipLibrary::releasePieces() {
