@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,7 +36,7 @@ public:
     void release(PixelArena* shown = nullptr);
 
 protected:
-    /// `measure`, `draw` and `releaseSource` are called with the artwork's lock held.
+    /// `measure`, `draw` and `releaseSource` are called by one thread at a time.
     virtual Rect measure() = 0;
     virtual void draw(const CairoCanvas& canvas) = 0;
     /// Frees what it is drawn from, which `draw` can read again.
@@ -47,20 +49,23 @@ private:
     };
 
     struct Kept {
-        std::shared_ptr<const Raster> raster;
-        bool isShown;  ///< Since the last release.
+        std::shared_ptr<const Raster> raster;  ///< Null while it is being made.
+        bool isShown;                          ///< Since the last release.
     };
 
-    /// With the lock held.
+    /// With `_drawing` held.
     const Rect& measured();
     double densityFor(const Matrix& matrix);
     std::shared_ptr<const Raster> raster(double density, PixelArena& arena, bool isShown);
 
-    std::mutex _lock;  ///< Over what it is drawn from, its bounds and its rasters.
+    std::mutex _drawing;  ///< Over what it is drawn from and the working out of its bounds.
     std::optional<Rect> _bounds;
-    /// Once it is, the bounds are read without the lock, which a raster being made may hold for long.
+    /// Once it is, the bounds are read without a lock.
     std::atomic<bool> _isMeasured = false;
+    std::mutex _lock;  ///< Over the list of rasters, which is held only to look in it or change it.
+    std::condition_variable _made;
     std::map<double, Kept> _rasters;
+    std::uint64_t _releases = 0;
 };
 
 /// True for a map that at most shifts, and mirrors left to right.
