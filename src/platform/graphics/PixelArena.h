@@ -27,8 +27,8 @@ private:
     /// A clear bitmap in its memory, which `counts` as made or not.
     Bitmap place(int width, int height, bool counts);
 
-    mutable std::mutex
-        _lock;  ///< Over the block and the counts: the threads that paint clips share an arena.
+    /// Over the block and the counts: the threads that paint clips share an arena.
+    mutable std::mutex _lock;
     std::shared_ptr<Pixel> _block;
     std::size_t _capacity = 0;  ///< In pixels.
     std::size_t _used = 0;

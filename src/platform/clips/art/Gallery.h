@@ -29,7 +29,7 @@ public:
     void release(PixelArena* shown = nullptr);
 
 private:
-    /// Read when first asked for; a thread that asks meanwhile waits for that file alone.  Its list of pieces
+    /// Read when first asked for; a thread that asks meanwhile waits for that file alone. Its list of pieces
     /// never changes once it has been read.
     class File {
     public:
