@@ -27,7 +27,7 @@ ZelStorage<std::shared_ptr<ZelAnimation>>& animationCache() {
     return cache;
 }
 
-/// Every frame made so far, by the hash of its pixels, as long as any animation holds it. Safe on any thread.
+/// Every frame made so far, by the hash of its pixels, as long as any animation holds it.
 class FrameStore {
 public:
     std::shared_ptr<const PackedBitmap> packed(const Bitmap& bitmap) {
@@ -49,7 +49,7 @@ private:
         _lastSweep = std::max<std::size_t>(_frames.size(), 1024);
     }
 
-    std::mutex _lock;
+    std::mutex _lock;  ///< Over the list: the threads that build animations share it.
     std::unordered_multimap<std::size_t, std::weak_ptr<const PackedBitmap>> _frames;
     std::size_t _lastSweep = 1024;
 };

@@ -4,11 +4,12 @@
 
 namespace {
 
-/// Builds an animation with `fill`, and gives what caches it.
-ZelWorkAhead::Finish built(const std::string& key, const std::function<void(ZelAnimation&)>& fill) {
+/// Builds an animation with `fill`, and gives what caches it, and `settle`.
+ZelWorkAhead::Result built(const std::string& key, const std::function<void(ZelAnimation&)>& fill,
+                           ZelWorkAhead::Finish settle = {}) {
     auto animation = std::make_shared<ZelAnimation>(key);
     fill(*animation);
-    return [animation = std::move(animation)] { ZelAnimation::toCache(animation); };
+    return {[animation = std::move(animation)] { ZelAnimation::toCache(animation); }, std::move(settle)};
 }
 
 }  // namespace
@@ -41,7 +42,9 @@ void ZelAssetLoader::addSprite(const SpriteSource& source, std::string_view key)
 void ZelAssetLoader::addClip(const platform::ClipSource& source, std::string_view key) {
     enqueue(key, source.name,
             {[source](const std::string& name) {
-                 return built(name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); });
+                 return built(
+                     name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); },
+                     source.settle);
              },
              true});
 }
@@ -61,7 +64,7 @@ void ZelAssetLoader::addAtlas(const GraphicSource& source, std::string xml, std:
     enqueue(key, source.name, {[this, source, xml = std::move(xml)](const std::string& name) {
                 if (!_atlasStorage.containsKey(name))
                     _atlasStorage.set(name, std::make_shared<ZelAtlas>(source.make, xml));
-                return ZelWorkAhead::Finish([] {});
+                return ZelWorkAhead::Result();
             }});
 }
 
@@ -81,7 +84,7 @@ void ZelAssetLoader::addGraphicFromAtlas(std::string atlasKey, std::string_view 
                                          "into list before to making animations.");
             }
             ZelAnimation::toCache(atlas->makeAnimation(prefix, name, originX, originY));
-            return ZelWorkAhead::Finish([] {});
+            return ZelWorkAhead::Result();
         }});
 }
 
@@ -98,7 +101,7 @@ void ZelAssetLoader::buildAhead() {
         if (entry && entry->mayGoAhead) {
             jobs.emplace_back([entry, key] { return entry->build(key); });
         } else {
-            jobs.emplace_back([] { return ZelWorkAhead::Finish([] {}); });
+            jobs.emplace_back([] { return ZelWorkAhead::Result(); });
         }
     }
     _ahead = std::make_unique<ZelWorkAhead>(std::move(jobs), workers);
@@ -155,7 +158,12 @@ void ZelAssetLoader::process(const std::string& key) {
     if (!entry) return;
     const bool wentAhead =
         _index < _aheadEntries.size() && _aheadEntries[_index] == entry && entry->mayGoAhead;
+    if (wentAhead) {
+        if (const ZelWorkAhead::Finish finish = _ahead->take(_index)) finish();
+        return;
+    }
     // An entry replaced since the building began is built now.
-    const ZelWorkAhead::Finish finish = wentAhead ? _ahead->take(_index) : entry->build(key);
-    finish();
+    const auto [finish, settle] = entry->build(key);
+    if (finish) finish();
+    if (settle) settle();
 }

@@ -11,45 +11,45 @@ namespace {
 /// screen has shown since: few others are needed again.
 constexpr std::size_t RASTER_BUDGET = 12 << 20;
 
-// Renewed first, so that what a thread rasterises meanwhile lands in the new memory, and the old goes whole.
+// Renewed first, so that what a thread that builds ahead rasterises meanwhile lands in the new memory, and
+// the old goes whole.
 void keepRastersWithinBudget(clips::Studio& studio) {
     if (!studio.painter.renewRastersBeyond(RASTER_BUDGET)) return;
     studio.gallery.release(&studio.painter.rasters());
     reclaimMemory();
 }
 
+std::function<void(const ClipError&)> orThrow(std::function<void(const ClipError&)> report) {
+    if (report) return report;
+    return [](const ClipError& error) { throw error; };
+}
+
 }  // namespace
 
 ClipLibrary::ClipLibrary(Resources files, std::function<void(const ClipError&)> report)
-    : _studio(std::make_shared<clips::Studio>()) {
-    if (!report) report = [](const ClipError& error) { throw error; };
-    for (const Resource& file : files) {
-        if (file.name.ends_with(".clip")) _studio->script.addFile(file.name, file.bytes, report);
-        try {
-            if (file.name.ends_with(".svg")) _studio->gallery.addDrawing(file);
-        } catch (const ClipError& error) {
-            report(error);
-        }
-    }
-    _studio->script.defineClips(report);
-}
+    : _studio(std::make_shared<clips::Studio>(files, orThrow(std::move(report)))) {}
 
 std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
     keepRastersWithinBudget(*_studio);
+    // A clip that is done with may leave rasters that no other needs.
+    return {instance(_studio, name).release(), [studio = _studio](Clip* clip) {
+                delete clip;
+                keepRastersWithinBudget(*studio);
+            }};
+}
+
+std::unique_ptr<Clip> ClipLibrary::instance(const std::shared_ptr<clips::Studio>& studio,
+                                            std::string_view name) {
     try {
-        // A clip that is done with may leave rasters that no other needs.
-        return {new Clip(_studio, clips::Timeline(_studio->script.clip(std::string(name)))),
-                [studio = _studio](Clip* clip) {
-                    delete clip;
-                    keepRastersWithinBudget(*studio);
-                }};
+        return std::make_unique<Clip>(studio, clips::Timeline(studio->script.clip(std::string(name))));
     } catch (const clips::Mistake& unknown) {
         throw ClipError(unknown.what());
     }
 }
 
 ClipSource ClipLibrary::source(const std::string& name) const {
-    return {name, [library = *this, name] { return library.make(name); }};
+    return {name, [studio = _studio, name] { return std::shared_ptr<Clip>(instance(studio, name)); },
+            [studio = _studio] { keepRastersWithinBudget(*studio); }};
 }
 
 void ClipLibrary::releasePieces() {

@@ -13,7 +13,12 @@ namespace platform {
 /// Makes fresh instances of one clip, standing on frame 1.
 struct ClipSource {
     std::string name;
+    /// May run on threads that build clips ahead of the library's own; it leaves the library's memory to
+    /// `settle`.
     std::function<std::shared_ptr<Clip>()> make;
+    /// On the library's own thread, once a clip that `make` gave is done with: lets go of the rasters beyond
+    /// the library's budget. Empty when there is nothing to do.
+    std::function<void()> settle{};
 };
 
 /// The clips and drawings of a set of files, in the format of docs/clips.md. Errors name the file and line.
@@ -23,7 +28,8 @@ public:
     /// any clip goes to `report`, or is thrown when there is none; one inside waits until the clip is needed.
     explicit ClipLibrary(Resources files, std::function<void(const ClipError&)> report = {});
 
-    /// Throws for a name that no file defines.
+    /// Throws for a name that no file defines. Before it and after the clip, the rasters are kept within the
+    /// library's budget, so this is for the library's own thread.
     std::shared_ptr<Clip> make(std::string_view name) const;
     /// Defers `make`, and stays valid after the library has gone.
     ClipSource source(const std::string& name) const;
@@ -31,6 +37,9 @@ public:
     void releasePieces();
 
 private:
+    static std::unique_ptr<Clip> instance(const std::shared_ptr<clips::Studio>& studio,
+                                          std::string_view name);
+
     std::shared_ptr<clips::Studio> _studio;
 };
 

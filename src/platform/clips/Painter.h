@@ -15,8 +15,8 @@ namespace platform::clips {
 enum class Lifetime { LASTING, PASSING };
 
 /// Turns poses into pixels. While a picture is held, the same pose, wherever it stands on the pixel grid and
-/// whichever clip strikes it, gets the same bitmap. Safe on any thread: a thread that needs a pose which
-/// another is painting waits for that one's bitmap.
+/// whichever clip strikes it, gets the same bitmap. The threads that paint clips share it: one that needs a
+/// pose which another is painting waits for that one's bitmap.
 class Painter {
 public:
     /// The pose holds no nested clips. Throws a `Mistake` when the picture would be absurdly large.

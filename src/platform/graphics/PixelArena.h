@@ -9,8 +9,7 @@
 namespace platform {
 
 /// Packs many bitmaps that will live equally long into huge pages; faulting in as many small pages would take
-/// longer than painting them. A block of memory goes when the arena and all its bitmaps have left it. Safe on
-/// any thread.
+/// longer than painting them. A block of memory goes when the arena and all its bitmaps have left it.
 class PixelArena {
 public:
     /// A clear bitmap, which may outlive the arena.
@@ -28,6 +27,7 @@ private:
     /// A clear bitmap in its memory, which `counts` as made or not.
     Bitmap place(int width, int height, bool counts);
 
+    /// Over the block and the counts: the threads that paint clips share an arena.
     mutable std::mutex _lock;
     std::shared_ptr<Pixel> _block;
     std::size_t _capacity = 0;  ///< In pixels.

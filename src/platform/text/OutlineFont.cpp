@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -126,22 +127,30 @@ public:
     }
 
     const Outline& outline(char32_t character) {
-        const std::lock_guard lock(_mutex);
-        const auto [entry, isNew] = _outlines.try_emplace(character);
-        if (isNew) entry->second = readOutline(character);
-        return entry->second;
+        return remembered(_outlines, character, [&] { return readOutline(character); });
     }
 
     /// In ems.
     double kerning(char32_t left, char32_t right) {
-        const std::lock_guard lock(_mutex);
-        const auto [entry, isNew] = _kerning.try_emplace({left, right});
-        if (isNew) entry->second = readKerning(left, right);
-        return entry->second;
+        return remembered(_kerning, std::pair{left, right}, [&] { return readKerning(left, right); });
     }
 
 private:
     double em() const { return _face->units_per_EM; }
+
+    /// What is kept under the key, read first if it is not yet. Readers share the lock; one that meets a new
+    /// key takes it alone, as FreeType's face is for one thread at a time.
+    template <class Map>
+    const Map::mapped_type& remembered(Map& kept, const Map::key_type& key, auto read) {
+        {
+            const std::shared_lock shared(_lock);
+            if (const auto entry = kept.find(key); entry != kept.end()) return entry->second;
+        }
+        const std::scoped_lock alone(_lock);
+        const auto [entry, isNew] = kept.try_emplace(key);
+        if (isNew) entry->second = read();
+        return entry->second;
+    }
 
     Outline readOutline(char32_t character) const {
         if (FT_Load_Char(_face.get(), character, FT_LOAD_NO_SCALE) != 0) return {};
@@ -171,7 +180,7 @@ private:
     Handle<FT_LibraryRec_, FT_Done_FreeType> _library;
     Handle<FT_FaceRec_, FT_Done_Face> _face;
     Handle<hb_font_t, hb_font_destroy> _shaper;
-    std::mutex _mutex;
+    std::shared_mutex _lock;  ///< Over the face and what has been read from it.
     std::map<char32_t, Outline> _outlines;
     std::map<std::pair<char32_t, char32_t>, double> _kerning;
 };

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// A scalable typeface. Only for use inside `platform`; measuring and outlines are safe on any thread.
+/// A scalable typeface. Only for use inside `platform`.
 class OutlineFont : public Font {
 public:
     /// The bytes of an OpenType file, which must outlive the font; throws when they are none.

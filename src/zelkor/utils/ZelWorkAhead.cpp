@@ -1,10 +1,13 @@
 #include "zelkor/utils/ZelWorkAhead.h"
 
+#include <algorithm>
+
 ZelWorkAhead::ZelWorkAhead(std::vector<Job> jobs, int threads) {
     _slots.reserve(jobs.size());
     for (Job& job : jobs) _slots.push_back({.job = std::move(job)});
     _end = _slots.size();
-    for (int i = 0; i < threads && std::cmp_less(i, _slots.size()); ++i) {
+    _idleThreads = std::min(static_cast<std::size_t>(std::max(threads, 0)), _slots.size());
+    for (std::size_t i = 0, count = _idleThreads; i < count; ++i) {
         // The second, so that a thread alone still goes down the list.
         const End end = i == 1 ? End::BACK : End::FRONT;
         _threads.emplace_back([this, end] { work(end); });
@@ -22,10 +25,26 @@ ZelWorkAhead::~ZelWorkAhead() {
 ZelWorkAhead::Finish ZelWorkAhead::take(std::size_t index) {
     std::unique_lock locked(_lock);
     Slot& slot = _slots.at(index);
-    if (slot.stage == Stage::WAITING) run(slot, locked);
-    _done.wait(locked, [&] { return slot.stage == Stage::DONE; });
+    // A thread that is free begins the job soon, and meanwhile the caller settles what is done.
+    const auto mustRun = [&] { return slot.stage == Stage::WAITING && _idleThreads == 0; };
+    for (settleDone(locked); slot.stage != Stage::DONE; settleDone(locked)) {
+        if (mustRun()) {
+            run(slot, locked);
+        } else {
+            _done.wait(locked, [&] { return slot.stage == Stage::DONE || !_unsettled.empty() || mustRun(); });
+        }
+    }
     if (slot.error) std::rethrow_exception(std::exchange(slot.error, nullptr));
     return std::exchange(slot.finish, nullptr);
+}
+
+void ZelWorkAhead::settleDone(std::unique_lock<std::mutex>& locked) {
+    while (!_unsettled.empty()) {
+        const std::vector<Finish> settles = std::exchange(_unsettled, {});
+        locked.unlock();
+        for (const Finish& settle : settles) settle();
+        locked.lock();
+    }
 }
 
 void ZelWorkAhead::work(End end) {
@@ -34,7 +53,9 @@ void ZelWorkAhead::work(End end) {
         while (_next < _end && _slots[_next].stage != Stage::WAITING) ++_next;
         while (_end > _next && _slots[_end - 1].stage != Stage::WAITING) --_end;
         if (_next == _end) return;
+        if (--_idleThreads == 0) _done.notify_all();
         run(_slots[end == End::FRONT ? _next : _end - 1], locked);
+        ++_idleThreads;
     }
 }
 
@@ -42,15 +63,16 @@ void ZelWorkAhead::run(Slot& slot, std::unique_lock<std::mutex>& locked) {
     slot.stage = Stage::RUNNING;
     const Job job = std::exchange(slot.job, nullptr);
     locked.unlock();
-    Finish finish;
+    Result result;
     std::exception_ptr error;
     try {
-        finish = job();
+        result = job();
     } catch (...) {
         error = std::current_exception();
     }
     locked.lock();
-    slot.finish = std::move(finish);
+    slot.finish = std::move(result.finish);
+    if (result.settle) _unsettled.push_back(std::move(result.settle));
     slot.error = error;
     slot.stage = Stage::DONE;
     _done.notify_all();

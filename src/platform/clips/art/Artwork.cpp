@@ -25,25 +25,40 @@ bool isUpright(const Matrix& matrix) {
 
 const Rect& Artwork::bounds() {
     if (!_isMeasured.load(std::memory_order_acquire)) {
-        const std::scoped_lock locked(_lock);
-        if (!_bounds) _bounds = measure();
+        const std::scoped_lock drawing(_drawing);
+        measured();
+    }
+    return *_bounds;
+}
+
+const Rect& Artwork::measured() {
+    if (!_bounds) {
+        _bounds = measure();
         _isMeasured.store(true, std::memory_order_release);
     }
     return *_bounds;
 }
 
 void Artwork::release(PixelArena* shown) {
-    const std::scoped_lock locked(_lock);
-    for (auto entry = _rasters.begin(); entry != _rasters.end();) {
-        Kept& kept = entry->second;
-        if (!shown || !std::exchange(kept.isShown, false)) {
-            entry = _rasters.erase(entry);
-            continue;
+    {
+        const std::scoped_lock locked(_lock);
+        ++_releases;
+        for (auto entry = _rasters.begin(); entry != _rasters.end();) {
+            Kept& kept = entry->second;
+            if (!kept.raster) {
+                ++entry;  // Being made, for a picture being painted.
+            } else if (!shown || !std::exchange(kept.isShown, false)) {
+                entry = _rasters.erase(entry);
+            } else {
+                kept.raster =
+                    std::make_shared<Raster>(shown->carryOver(kept.raster->bitmap), kept.raster->toArtwork);
+                ++entry;
+            }
         }
-        kept.raster = std::make_shared<Raster>(shown->carryOver(kept.raster->bitmap), kept.raster->toArtwork);
-        ++entry;
     }
-    releaseSource();
+    // A thread that is drawing a raster meanwhile still needs the source.
+    const std::unique_lock drawing(_drawing, std::try_to_lock);
+    if (drawing) releaseSource();
 }
 
 bool Artwork::snapsToPixels() {
@@ -66,18 +81,43 @@ double Artwork::densityFor(const Matrix& matrix) {
 }
 
 std::shared_ptr<const Artwork::Raster> Artwork::raster(double density, PixelArena& arena, bool isShown) {
-    const std::scoped_lock locked(_lock);
+    std::unique_lock locked(_lock);
+    _made.wait(locked, [&] {
+        const auto found = _rasters.find(density);
+        return found == _rasters.end() || found->second.raster;
+    });
     if (const auto found = _rasters.find(density); found != _rasters.end()) {
         found->second.isShown = found->second.isShown || isShown;
         return found->second.raster;
     }
+    _rasters.emplace(density, Kept{nullptr, isShown});
+    const std::uint64_t releases = _releases;
+    locked.unlock();
 
-    // The clear border lets its edges fade out when it is resampled.
-    const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(bounds())).grown(1);
-    const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
-    auto raster = std::make_shared<Raster>(arena.make(area.width, area.height), *toRaster.inverted());
-    draw(CairoCanvas(raster->bitmap, toRaster));
-    return _rasters.emplace(density, Kept{std::move(raster), isShown}).first->second.raster;
+    std::shared_ptr<Raster> made;
+    try {
+        const std::scoped_lock drawing(_drawing);
+        // The clear border lets its edges fade out when it is resampled.
+        const PixelRect area = PixelRect::around(Matrix().scale(density, density).apply(measured())).grown(1);
+        const Matrix toRaster = Matrix().scale(density, density).translate(-area.x, -area.y);
+        made = std::make_shared<Raster>(arena.make(area.width, area.height), *toRaster.inverted());
+        draw(CairoCanvas(made->bitmap, toRaster));
+    } catch (...) {
+        locked.lock();
+        _rasters.erase(density);
+        _made.notify_all();
+        throw;
+    }
+    locked.lock();
+    // One begun before a release lies in memory that the release let go of: only its picture uses it.
+    const auto entry = _rasters.find(density);
+    if (_releases == releases || entry->second.isShown) {
+        entry->second.raster = made;
+    } else {
+        _rasters.erase(entry);
+    }
+    _made.notify_all();
+    return made;
 }
 
 }  // namespace platform::clips

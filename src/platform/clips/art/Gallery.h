@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "platform/Resources.h"
+#include "platform/clips/ClipError.h"
 #include "platform/clips/art/Lettering.h"
 
 namespace platform::clips {
@@ -14,14 +16,12 @@ namespace platform::clips {
 class Drawing;
 
 /// Every piece and every text that the clips show. Each is made when first asked for, and keeps its address.
-/// Safe on any thread, but drawings are added before any piece is asked for.
 class Gallery {
 public:
-    Gallery();
+    /// Takes every ".svg" file; one with the same name as another goes to `report`.
+    Gallery(Resources files, const std::function<void(const ClipError&)>& report);
     ~Gallery();
 
-    /// Throws a `ClipError` when another drawing has the same file name.
-    void addDrawing(const Resource& file);
     /// For "file/id"; throws a `Mistake` when there is none.
     Artwork& piece(std::string_view name);
     Artwork& lettering(const Lettering::Style& style);
@@ -29,7 +29,8 @@ public:
     void release(PixelArena* shown = nullptr);
 
 private:
-    /// Read when first asked for; a thread that asks meanwhile waits for that file alone.
+    /// Read when first asked for; a thread that asks meanwhile waits for that file alone. Its list of pieces
+    /// never changes once it has been read.
     class File {
     public:
         explicit File(const Resource& source);
@@ -48,9 +49,12 @@ private:
         std::atomic<bool> _isRead = false;
     };
 
-    std::mutex _lock;  ///< Over the letterings; the files are all added before any is read.
-    std::map<std::string, File, std::less<>> _files;
-    std::map<Lettering::Style, Lettering> _letterings;
+    using Files = std::map<std::string, File, std::less<>>;
+    static Files drawingsOf(Resources files, const std::function<void(const ClipError&)>& report);
+
+    Files _files;      ///< Complete once the gallery is made.
+    std::mutex _lock;  ///< Over the list of letterings, which the threads that pose clips add to.
+    std::map<Lettering::Style, std::unique_ptr<Lettering>> _letterings;
 };
 
 }  // namespace platform::clips

@@ -21,13 +21,23 @@ void attempt(const Line& line, const Script::Report& report, Work work) {
     }
 }
 
+Mistake unknownName(std::string_view name) {
+    return Mistake("unknown name " + inQuotes(name));
+}
+
 bool isDeclaration(const Line& line) {
     return line.keyword == Keyword::LET || line.keyword == Keyword::TABLE;
 }
 
 }  // namespace
 
-Script::Script() : _findGlobal([this](std::string_view name) -> const Value& { return global(name); }) {}
+Script::Script(Resources files, const Report& report)
+    : _findGlobal([this](std::string_view name) -> const Value& { return workOut(name); }) {
+    for (const Resource& file : files) {
+        if (file.name.ends_with(".clip")) addFile(file.name, file.bytes, report);
+    }
+    defineClips(report);
+}
 
 void Script::addFile(std::string_view name, std::string_view text, const Report& report) {
     for (const Line& line : _files.emplace_back(parseLines(name, text))) {
@@ -57,13 +67,19 @@ void Script::defineClips(const Report& report) {
             attempt(line, report, [&] { elseApplies = follow(line, elseApplies, scope, visit); });
         }
     }
-    // Worked out now, a name is only read later, from whichever thread. One with a mistake waits for its use.
-    for (const auto& [name, value] : _globals) {
+    // From here on the script is only read. A name with a mistake keeps it, and throws it at each use.
+    std::vector<std::pair<Global*, ClipError>> mistakes;
+    for (auto& [name, global] : _globals) {
         try {
-            global(name);
-        } catch (const std::exception&) {
+            workOut(name);
+        } catch (const ClipError& mistake) {
+            mistakes.emplace_back(&global, mistake);
+        } catch (const std::exception& mistake) {
+            mistakes.emplace_back(&global, global.place.error(mistake.what()));
         }
     }
+    for (auto& [global, mistake] : mistakes) global->mistake = std::move(mistake);
+    _findGlobal = [this](std::string_view name) -> const Value& { return valueOf(name); };
 }
 
 void Script::define(const Line& line, const Scope& scope) {
@@ -81,12 +97,17 @@ const Definition& Script::clip(const std::string& name) const {
     return entry->second;
 }
 
-const Value& Script::global(std::string_view name) {
+const Value& Script::valueOf(std::string_view name) const {
     const auto entry = _globals.find(name);
-    if (entry == _globals.end()) throw Mistake("unknown name " + inQuotes(name));
+    if (entry == _globals.end()) throw unknownName(name);
+    if (!entry->second.value) throw *entry->second.mistake;
+    return *entry->second.value;
+}
+
+const Value& Script::workOut(std::string_view name) {
+    const auto entry = _globals.find(name);
+    if (entry == _globals.end()) throw unknownName(name);
     Global& global = entry->second;
-    if (global.value) return *global.value;
-    const std::scoped_lock locked(_globalLock);
     if (global.value) return *global.value;
     if (std::exchange(global.isBeingWorkedOut, true)) throw Mistake(inQuotes(name) + " depends on itself");
     try {
