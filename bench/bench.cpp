@@ -203,16 +203,24 @@ void ScaleToWindow(benchmark::State& state) {
     }
 }
 
-/// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it.
+/// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it, both on this
+/// thread.
 void StreamMusicSecond(benchmark::State& state) {
     const auto track = gameAssets().at("music/MenuTheme_mc.ogg");
     platform::Samples block(2 * 1024);
+    std::uint64_t lateFrames = 0;
     for (auto _ : state) {
         platform::Mixer mixer;
-        mixer.add(std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{}));
-        for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) mixer.render(block);
+        const auto voice = std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{});
+        mixer.add(voice);
+        for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) {
+            voice->fill();
+            mixer.render(block);
+        }
         benchmark::DoNotOptimize(block.data());
+        lateFrames += mixer.lateFrames();
     }
+    state.counters["lateFrames"] = static_cast<double>(lateFrames);
 }
 
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);

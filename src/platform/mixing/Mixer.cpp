@@ -53,11 +53,10 @@ void Mixer::render(std::span<std::int16_t> output) {
 // Forty coins that are picked up in one frame would start on the same sample and add up to one coin forty
 // times as loud, under which the limiter would drown the music. Forty real coins are √40 times as loud.
 void Mixer::weighNewVoices() {
-    const auto firstNew = std::ranges::find_if_not(_voices, &Voice::hasBegun);
-    const std::span newVoices(firstNew, _voices.end());
-    for (const auto& voice : newVoices) {
-        const auto others = std::ranges::count_if(newVoices, [&](const auto& other) {
-            return other != voice && !other->isStopped() && other->isInStepWith(*voice);
+    for (const auto& voice : _voices) {
+        if (voice->hasBegun()) continue;
+        const auto others = std::ranges::count_if(_voices, [&](const auto& other) {
+            return other != voice && !other->hasBegun() && !other->isStopped() && other->isInStepWith(*voice);
         });
         voice->weight = 1 / std::sqrt(static_cast<float>(1 + others));
     }
@@ -66,7 +65,9 @@ void Mixer::weighNewVoices() {
 void Mixer::renderBlock(std::span<std::int16_t> output) {
     std::array<StereoFrame, BLOCK_FRAMES> block{};
     const auto mix = std::span(block).first(output.size() / 2);
-    for (const auto& voice : _voices) voice->addTo(mix, _masterVolume);
+    std::size_t late = 0;
+    for (const auto& voice : _voices) late = std::max(late, voice->addTo(mix, _masterVolume));
+    _lateFrames += late;
 
     for (std::size_t i = 0; i < mix.size(); ++i) {
         const StereoFrame frame = _limiter.process(mix[i]);

@@ -13,6 +13,8 @@ public:
     void setMasterVolume(double volume);
     /// Lets go of the voices that are spent, and calls `onComplete` of those that ran to their end.
     void reportEnds();
+    /// Frames for which some voice was silent because its samples were not decoded in time, since the start.
+    std::uint64_t lateFrames() const { return _lateFrames; }
 
     /// Fills `output`, left and right in turn. The one call for the sound card's thread; it neither
     /// allocates nor frees.
@@ -25,6 +27,7 @@ private:
     std::mutex _mutex;
     std::vector<std::shared_ptr<Voice>> _voices;
     std::atomic<float> _masterVolume = 1;
+    std::atomic<std::uint64_t> _lateFrames = 0;
     Limiter _limiter;
 };
 
