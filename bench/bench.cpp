@@ -1,8 +1,10 @@
 // Read each frame's time against ScreenCopy of the same run: that takes the machine out of the figure.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "com/battle/Hero.h"
 #include "com/battle/Yard.h"
@@ -25,6 +27,8 @@
 #include "zelkor/ZelG.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int ENEMIES = 128, COINS = 400, DECALS = 128;
 constexpr double MIB = 1 << 20;
@@ -223,6 +227,59 @@ void StreamMusicSecond(benchmark::State& state) {
     state.counters["lateFrames"] = static_cast<double>(lateFrames);
 }
 
+/// The game's thread against a sound card that mixes 1024 frames every 23 ms, in real time. Each frame comes
+/// just as a mix begins, the worst moment: it reports the ends and starts an effect, and every 40 frames a
+/// track for a cross-fade. Gives the longest that one frame spent in the mixer's calls.
+void MixerWaitPerFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int ENDLESS = std::numeric_limits<int>::max();
+    const std::array tracks{gameAssets().at("music/MenuTheme_mc.ogg"),
+                            gameAssets().at("music/GameTheme_mc.ogg")};
+    const auto effect = std::make_shared<platform::Samples>(2 * 4410, 1000);
+    platform::Mixer mixer;
+    platform::StreamWorker worker;
+    std::atomic<int> mixes = 0;
+    std::atomic<bool> isEnding = false;
+    std::thread card([&] {
+        platform::Samples block(2 * 1024);
+        for (auto due = Clock::now(); !isEnding; std::this_thread::sleep_until(due += 23220us)) {
+            ++mixes;
+            mixer.render(block);
+        }
+    });
+    const auto makeTrack = [&](int frame) {
+        auto voice = std::make_shared<platform::StreamedVoice>(tracks[frame / 40 % 2], 0, ENDLESS,
+                                                               platform::SoundTransform{});
+        worker.keepFilled(voice);
+        return voice;
+    };
+    std::array playing{mixer.add(makeTrack(0)), std::shared_ptr<platform::SoundChannel>()};
+    std::shared_ptr<platform::StreamedVoice> starting;
+
+    std::vector<double> waits;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 40 == 20) starting = makeTrack(frame);
+        for (const int seen = mixes; mixes == seen;) {
+        }
+        const auto start = Clock::now();
+        mixer.reportEnds();
+        if (starting) playing[1] = mixer.add(std::exchange(starting, nullptr));
+        mixer.add(std::make_shared<platform::Voice>(effect, 0, 1, platform::SoundTransform{}));
+        waits.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        // A track that ends is let go of here, so that its freeing is not counted as waiting.
+        if (frame % 40 == 35) playing[0]->stop();
+        if (frame % 40 == 39) playing[0] = playing[1];
+        ++frame;
+    }
+    isEnding = true;
+    card.join();
+    std::ranges::sort(waits);
+    state.counters["medianWaitUs"] = waits[waits.size() / 2];
+    state.counters["longestWaitUs"] = waits.back();
+    state.counters["lateFrames"] = static_cast<double>(mixer.lateFrames());
+}
+
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
@@ -231,5 +288,6 @@ BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->
 BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScaleToWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixerWaitPerFrame)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,7 +18,9 @@ std::int16_t toSample(float value) {
 
 std::shared_ptr<SoundChannel> Mixer::add(std::shared_ptr<Voice> voice) {
     const std::lock_guard lock(_mutex);
-    return _voices.emplace_back(std::move(voice));
+    _added.push_back(voice);
+    makeRoom();
+    return voice;
 }
 
 void Mixer::setMasterVolume(double volume) {
@@ -26,13 +28,12 @@ void Mixer::setMasterVolume(double volume) {
 }
 
 void Mixer::reportEnds() {
-    std::vector<std::shared_ptr<Voice>> spent;
+    Voices spent;
     {
         const std::lock_guard lock(_mutex);
-        for (auto& voice : _voices) {
-            if (voice->isSpent()) spent.push_back(std::move(voice));
-        }
-        std::erase(_voices, nullptr);
+        makeRoom();
+        spent.assign(std::make_move_iterator(_spent.begin()), std::make_move_iterator(_spent.end()));
+        _spent.clear();
     }
     for (const auto& voice : spent) {
         const auto onComplete = std::exchange(voice->onComplete, {});
@@ -40,14 +41,43 @@ void Mixer::reportEnds() {
     }
 }
 
+// So that the sound card's thread can give back every voice there is, and take up the new ones in a list
+// long enough for all, without allocating.
+void Mixer::makeRoom() {
+    const std::size_t all = _voiceCount + _added.size();
+    _spare.reserve(all);
+    _spent.reserve(_spent.size() + all);
+}
+
 void Mixer::render(std::span<std::int16_t> output) {
-    const std::lock_guard lock(_mutex);
+    if (const std::unique_lock lock(_mutex, std::try_to_lock); lock) swapVoices();
     weighNewVoices();
     while (!output.empty()) {
         const std::size_t count = std::min(output.size(), 2 * BLOCK_FRAMES);
         renderBlock(output.first(count));
         output = output.subspan(count);
     }
+    if (const std::unique_lock lock(_mutex, std::try_to_lock); lock) swapVoices();
+}
+
+void Mixer::swapVoices() {
+    const auto spent = static_cast<std::size_t>(std::ranges::count_if(_voices, &Voice::isSpent));
+    if (spent <= _spent.capacity() - _spent.size()) {
+        for (auto& voice : _voices) {
+            if (voice->isSpent()) _spent.push_back(std::move(voice));
+        }
+        std::erase(_voices, nullptr);
+    }
+    const std::size_t all = _voices.size() + _added.size();
+    if (all > _voices.capacity()) {
+        if (all > _spare.capacity()) return;
+        std::ranges::move(_voices, std::back_inserter(_spare));
+        _voices.clear();
+        std::swap(_voices, _spare);
+    }
+    std::ranges::move(_added, std::back_inserter(_voices));
+    _added.clear();
+    _voiceCount = _voices.size();
 }
 
 // Forty coins that are picked up in one frame would start on the same sample and add up to one coin forty

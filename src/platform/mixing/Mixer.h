@@ -6,7 +6,9 @@
 
 namespace platform {
 
-/// Sums any number of voices into what the sound card plays, and never clips.
+/// Sums any number of voices into what the sound card plays, and never clips. The game's thread hands voices
+/// over and takes back spent ones through short lists under a lock, which the sound card's thread only
+/// tries; it mixes what it holds of its own, so neither ever waits while the other mixes or decodes.
 class Mixer {
 public:
     std::shared_ptr<SoundChannel> add(std::shared_ptr<Voice> voice);
@@ -17,15 +19,26 @@ public:
     std::uint64_t lateFrames() const { return _lateFrames; }
 
     /// Fills `output`, left and right in turn. The one call for the sound card's thread; it neither
-    /// allocates nor frees.
+    /// allocates nor frees, and never waits for a lock.
     void render(std::span<std::int16_t> output);
 
 private:
+    using Voices = std::vector<std::shared_ptr<Voice>>;
+
+    /// Gives back the voices that are spent and takes up those added, as far as the lists have room for
+    /// them. For the sound card's thread, with the lock held.
+    void swapVoices();
+    /// Makes that room, from the game's thread, with the lock held.
+    void makeRoom();
     void weighNewVoices();
     void renderBlock(std::span<std::int16_t> output);
 
     std::mutex _mutex;
-    std::vector<std::shared_ptr<Voice>> _voices;
+    Voices _added;                ///< For the sound card's thread to take up.
+    Voices _spent;                ///< Given back by it.
+    Voices _spare;                ///< Room for its list to grow into.
+    std::size_t _voiceCount = 0;  ///< The size of that list.
+    Voices _voices;               ///< The sound card's thread's own, in the order in which they came.
     std::atomic<float> _masterVolume = 1;
     std::atomic<std::uint64_t> _lateFrames = 0;
     Limiter _limiter;
