@@ -1,5 +1,6 @@
 // Read each frame's time against ScreenCopy of the same run: that takes the machine out of the figure.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cstring>
@@ -208,7 +209,7 @@ void ScaleToWindow(benchmark::State& state) {
 }
 
 /// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it, both on this
-/// thread.
+/// thread: each block is decoded just before it is mixed.
 void StreamMusicSecond(benchmark::State& state) {
     const auto track = gameAssets().at("music/MenuTheme_mc.ogg");
     platform::Samples block(2 * 1024);
@@ -218,7 +219,7 @@ void StreamMusicSecond(benchmark::State& state) {
         const auto voice = std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{});
         mixer.add(voice);
         for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) {
-            voice->fill();
+            voice->fill(1024);
             mixer.render(block);
         }
         benchmark::DoNotOptimize(block.data());
@@ -227,9 +228,27 @@ void StreamMusicSecond(benchmark::State& state) {
     state.counters["lateFrames"] = static_cast<double>(lateFrames);
 }
 
+/// The times that this thread slept and that it was preempted, since it started.
+struct ContextSwitches {
+    long slept = 0;
+    long preempted = 0;
+
+    ContextSwitches operator-(const ContextSwitches& earlier) const {
+        return {slept - earlier.slept, preempted - earlier.preempted};
+    }
+};
+
+ContextSwitches contextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
 /// The game's thread against a sound card that mixes 1024 frames every 23 ms, in real time. Each frame comes
 /// just as a mix begins, the worst moment: it reports the ends and starts an effect, and every 40 frames a
-/// track for a cross-fade. Gives the longest that one frame spent in the mixer's calls.
+/// track for a cross-fade. Gives the longest that one frame spent in the mixer's calls, and how many frames
+/// slept in them, waiting for the lock; frames in which the system ran another thread are left out of the
+/// times, since on a busy machine they measure the system.
 void MixerWaitPerFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int ENDLESS = std::numeric_limits<int>::max();
@@ -257,16 +276,22 @@ void MixerWaitPerFrame(benchmark::State& state) {
     std::shared_ptr<platform::StreamedVoice> starting;
 
     std::vector<double> waits;
+    std::vector<double> preemptedFrames;
+    int sleptFrames = 0;
     int frame = 0;
     for (auto _ : state) {
         if (frame % 40 == 20) starting = makeTrack(frame);
         for (const int seen = mixes; mixes == seen;) {
         }
+        const auto switches = contextSwitches();
         const auto start = Clock::now();
         mixer.reportEnds();
         if (starting) playing[1] = mixer.add(std::exchange(starting, nullptr));
         mixer.add(std::make_shared<platform::Voice>(effect, 0, 1, platform::SoundTransform{}));
-        waits.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        const double waited = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const auto [slept, preempted] = contextSwitches() - switches;
+        (preempted > 0 ? preemptedFrames : waits).push_back(waited);
+        sleptFrames += slept > 0;
         // A track that ends is let go of here, so that its freeing is not counted as waiting.
         if (frame % 40 == 35) playing[0]->stop();
         if (frame % 40 == 39) playing[0] = playing[1];
@@ -277,6 +302,8 @@ void MixerWaitPerFrame(benchmark::State& state) {
     std::ranges::sort(waits);
     state.counters["medianWaitUs"] = waits[waits.size() / 2];
     state.counters["longestWaitUs"] = waits.back();
+    state.counters["framesAsleep"] = sleptFrames;
+    state.counters["framesPreempted"] = static_cast<double>(preemptedFrames.size());
     state.counters["lateFrames"] = static_cast<double>(mixer.lateFrames());
 }
 

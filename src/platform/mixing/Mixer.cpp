@@ -17,9 +17,8 @@ std::int16_t toSample(float value) {
 }  // namespace
 
 std::shared_ptr<SoundChannel> Mixer::add(std::shared_ptr<Voice> voice) {
-    const std::lock_guard lock(_mutex);
-    _added.push_back(voice);
-    makeRoom();
+    _waiting.push_back(voice);
+    handOver();
     return voice;
 }
 
@@ -28,25 +27,26 @@ void Mixer::setMasterVolume(double volume) {
 }
 
 void Mixer::reportEnds() {
-    Voices spent;
-    {
-        const std::lock_guard lock(_mutex);
-        makeRoom();
-        spent.assign(std::make_move_iterator(_spent.begin()), std::make_move_iterator(_spent.end()));
-        _spent.clear();
-    }
-    for (const auto& voice : spent) {
+    handOver();
+    for (const auto& voice : std::exchange(_ended, {})) {
         const auto onComplete = std::exchange(voice->onComplete, {});
         if (onComplete && !voice->isStopped()) onComplete();
     }
 }
 
-// So that the sound card's thread can give back every voice there is, and take up the new ones in a list
-// long enough for all, without allocating.
-void Mixer::makeRoom() {
+// Each list is given room for every voice there is, so that the sound card's thread can move them without
+// allocating.
+void Mixer::handOver() {
+    const std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock) return;
+    std::ranges::move(_spent, std::back_inserter(_ended));
+    _spent.clear();
+    std::ranges::move(_waiting, std::back_inserter(_added));
+    _waiting.clear();
+
     const std::size_t all = _voiceCount + _added.size();
     _spare.reserve(all);
-    _spent.reserve(_spent.size() + all);
+    _spent.reserve(all);
 }
 
 void Mixer::render(std::span<std::int16_t> output) {

@@ -6,9 +6,10 @@
 
 namespace platform {
 
-/// Sums any number of voices into what the sound card plays, and never clips. The game's thread hands voices
-/// over and takes back spent ones through short lists under a lock, which the sound card's thread only
-/// tries; it mixes what it holds of its own, so neither ever waits while the other mixes or decodes.
+/// Sums any number of voices into what the sound card plays, and never clips. The sound card's thread mixes
+/// a list of its own; voices added and spent ones pass between the threads in short lists under a lock that
+/// each thread only tries, leaving the hand-over to its next call when the other has it. So neither ever
+/// waits for the other, whether it mixes or decodes.
 class Mixer {
 public:
     std::shared_ptr<SoundChannel> add(std::shared_ptr<Voice> voice);
@@ -28,11 +29,13 @@ private:
     /// Gives back the voices that are spent and takes up those added, as far as the lists have room for
     /// them. For the sound card's thread, with the lock held.
     void swapVoices();
-    /// Makes that room, from the game's thread, with the lock held.
-    void makeRoom();
+    /// Passes on the voices added and takes back the spent ones, and makes that room; for the game's thread.
+    void handOver();
     void weighNewVoices();
     void renderBlock(std::span<std::int16_t> output);
 
+    Voices _waiting;  ///< Added, for the next hand-over.
+    Voices _ended;    ///< Taken back, for `reportEnds`.
     std::mutex _mutex;
     Voices _added;                ///< For the sound card's thread to take up.
     Voices _spent;                ///< Given back by it.
