@@ -166,24 +166,25 @@ TEST_F(Streaming, ALateWorkerCostsSilenceThatIsCountedButNoClickAndNoPlace) {
     const std::size_t ahead = voice->framesReady();
     ASSERT_GT(ahead % BLOCK, 0U);
 
-    const std::size_t goesDry = BLOCK + ahead / BLOCK * BLOCK;
-    const std::size_t comesBack = goesDry + 5 * BLOCK;
-    listen(goesDry / BLOCK + 3);
+    const std::size_t runsDry = BLOCK + ahead;             // the frame at which the ring is empty
+    const std::size_t dryBlock = runsDry / BLOCK * BLOCK;  // where the block that it runs dry in begins
+    const std::size_t comesBack = dryBlock + 5 * BLOCK;
+    const std::size_t gap = comesBack - runsDry;
+    listen(dryBlock / BLOCK + 3);
     voice->fill(300);
     listen(1);
-    EXPECT_EQ(mixer.lateFrames(), comesBack - BLOCK - ahead);
+    EXPECT_EQ(mixer.lateFrames(), gap);
     EXPECT_DOUBLE_EQ(voice->position(), static_cast<double>(ahead) * 1000 / SAMPLE_RATE);
     voice->fill();
     listen(8);
-    EXPECT_EQ(mixer.lateFrames(), comesBack - BLOCK - ahead);
+    EXPECT_EQ(mixer.lateFrames(), gap);
 
     const auto frames = [](std::span<const std::int16_t> samples, std::size_t from, std::size_t to) {
         return std::vector(samples.begin() + 2 * (DELAY + from), samples.begin() + 2 * (DELAY + to));
     };
     const std::size_t end = heard.size() / 2 - DELAY;
-    const std::size_t gap = comesBack - BLOCK - ahead;
-    EXPECT_EQ(frames(heard, 0, goesDry), frames(whole, 0, goesDry));
-    EXPECT_THAT(frames(heard, BLOCK + ahead - 1, comesBack + 1),
+    EXPECT_EQ(frames(heard, 0, dryBlock), frames(whole, 0, dryBlock));
+    EXPECT_THAT(frames(heard, runsDry - 1, comesBack + 1),
                 testing::Each(testing::AllOf(testing::Gt(-2), testing::Lt(2))));
     EXPECT_EQ(frames(heard, comesBack + BLOCK, end), frames(whole, comesBack + BLOCK - gap, end - gap));
     EXPECT_LE(steepestStep(heard), steepestStep(whole));
