@@ -1,8 +1,11 @@
 // Read each frame's time against ScreenCopy of the same run: that takes the machine out of the figure.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "com/battle/Hero.h"
 #include "com/battle/Yard.h"
@@ -25,6 +28,8 @@
 #include "zelkor/ZelG.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int ENEMIES = 128, COINS = 400, DECALS = 128;
 constexpr double MIB = 1 << 20;
@@ -203,16 +208,103 @@ void ScaleToWindow(benchmark::State& state) {
     }
 }
 
-/// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it.
+/// A second of the menu's music, decoded as it plays and mixed as the sound card asks for it, both on this
+/// thread: each block is decoded just before it is mixed.
 void StreamMusicSecond(benchmark::State& state) {
     const auto track = gameAssets().at("music/MenuTheme_mc.ogg");
     platform::Samples block(2 * 1024);
+    std::uint64_t lateFrames = 0;
     for (auto _ : state) {
         platform::Mixer mixer;
-        mixer.add(std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{}));
-        for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) mixer.render(block);
+        const auto voice = std::make_shared<platform::StreamedVoice>(track, 0, 1, platform::SoundTransform{});
+        mixer.add(voice);
+        for (int done = 0; done < platform::SAMPLE_RATE; done += 1024) {
+            voice->fill(1024);
+            mixer.render(block);
+        }
         benchmark::DoNotOptimize(block.data());
+        lateFrames += mixer.lateFrames();
     }
+    state.counters["lateFrames"] = static_cast<double>(lateFrames);
+}
+
+/// The times that this thread slept and that it was preempted, since it started.
+struct ContextSwitches {
+    long slept = 0;
+    long preempted = 0;
+
+    ContextSwitches operator-(const ContextSwitches& earlier) const {
+        return {slept - earlier.slept, preempted - earlier.preempted};
+    }
+};
+
+ContextSwitches contextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
+/// The game's thread against a sound card that mixes 1024 frames every 23 ms, in real time. Each frame comes
+/// just as a mix begins, the worst moment: it reports the ends and starts an effect, and every 40 frames a
+/// track for a cross-fade. Gives the longest that one frame spent in the mixer's calls, and how many frames
+/// slept in them, waiting for the lock; frames in which the system ran another thread are left out of the
+/// times, since on a busy machine they measure the system.
+void MixerWaitPerFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int ENDLESS = std::numeric_limits<int>::max();
+    const std::array tracks{gameAssets().at("music/MenuTheme_mc.ogg"),
+                            gameAssets().at("music/GameTheme_mc.ogg")};
+    const auto effect = std::make_shared<platform::Samples>(2 * 4410, 1000);
+    platform::Mixer mixer;
+    platform::StreamWorker worker;
+    std::atomic<int> mixes = 0;
+    std::atomic<bool> isEnding = false;
+    std::thread card([&] {
+        platform::Samples block(2 * 1024);
+        for (auto due = Clock::now(); !isEnding; std::this_thread::sleep_until(due += 23220us)) {
+            ++mixes;
+            mixer.render(block);
+        }
+    });
+    const auto makeTrack = [&](int frame) {
+        auto voice = std::make_shared<platform::StreamedVoice>(tracks[frame / 40 % 2], 0, ENDLESS,
+                                                               platform::SoundTransform{});
+        worker.keepFilled(voice);
+        return voice;
+    };
+    std::array playing{mixer.add(makeTrack(0)), std::shared_ptr<platform::SoundChannel>()};
+    std::shared_ptr<platform::StreamedVoice> starting;
+
+    std::vector<double> waits;
+    std::vector<double> preemptedFrames;
+    int sleptFrames = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 40 == 20) starting = makeTrack(frame);
+        for (const int seen = mixes; mixes == seen;) {
+        }
+        const auto switches = contextSwitches();
+        const auto start = Clock::now();
+        mixer.reportEnds();
+        if (starting) playing[1] = mixer.add(std::exchange(starting, nullptr));
+        mixer.add(std::make_shared<platform::Voice>(effect, 0, 1, platform::SoundTransform{}));
+        const double waited = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const auto [slept, preempted] = contextSwitches() - switches;
+        (preempted > 0 ? preemptedFrames : waits).push_back(waited);
+        sleptFrames += slept > 0;
+        // A track that ends is let go of here, so that its freeing is not counted as waiting.
+        if (frame % 40 == 35) playing[0]->stop();
+        if (frame % 40 == 39) playing[0] = playing[1];
+        ++frame;
+    }
+    isEnding = true;
+    card.join();
+    std::ranges::sort(waits);
+    state.counters["medianWaitUs"] = waits[waits.size() / 2];
+    state.counters["longestWaitUs"] = waits.back();
+    state.counters["framesAsleep"] = sleptFrames;
+    state.counters["framesPreempted"] = static_cast<double>(preemptedFrames.size());
+    state.counters["lateFrames"] = static_cast<double>(mixer.lateFrames());
 }
 
 BENCHMARK(ScreenCopy)->Unit(benchmark::kMillisecond);
@@ -223,5 +315,6 @@ BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->
 BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScaleToWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixerWaitPerFrame)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

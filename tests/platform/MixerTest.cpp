@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <thread>
 
@@ -141,6 +142,72 @@ TEST_F(MixerTest, CopiesOfASoundThatStartTogetherAddUpAsACrowdDoes) {
     for (int i = 0; i < 36; ++i) mixer.add(std::make_shared<Voice>(coin, 0, 1, SoundTransform{}));
     listen(1000);
     EXPECT_EQ(left.back(), 6000);
+}
+
+/// A voice whose samples take as long to come as the test wants, as a decoder that is slow would.
+class SlowVoice : public Voice {
+public:
+    SlowVoice() : Voice(std::make_shared<Samples>(steady(2048, 1000)), 0, 1, {}) {}
+
+    std::atomic<bool> isReading = false;
+    std::atomic<bool> mayGoOn = false;
+
+protected:
+    std::span<const std::int16_t> read(std::size_t cursor, std::size_t frames) override {
+        isReading = true;
+        isReading.notify_all();
+        mayGoOn.wait(false);
+        return Voice::read(cursor, frames);
+    }
+};
+
+TEST_F(MixerTest, TheGamesThreadNeverWaitsForTheMix) {
+    const auto slow = std::make_shared<SlowVoice>();
+    mixer.add(slow);
+    std::thread card([&] { listen(1024); });
+    slow->isReading.wait(false);
+
+    auto changes = std::async(std::launch::async, [&] {
+        const auto channel = mixer.add(
+            std::make_shared<Voice>(std::make_shared<Samples>(steady(4096, 3000)), 0, 1, SoundTransform{}));
+        channel->setTransform({.volume = 0.5});
+        slow->stop();
+        mixer.reportEnds();
+    });
+    const bool isDoneWhileMixing = changes.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    slow->mayGoOn = true;
+    slow->mayGoOn.notify_all();
+    card.join();
+    changes.wait();
+    EXPECT_TRUE(isDoneWhileMixing);
+
+    listen(1024);
+    EXPECT_EQ(left.back(), 1500) << "the voice added meanwhile plays, and the stopped one is gone";
+}
+
+TEST_F(MixerTest, EverySoundThatRunsToItsEndIsReportedOnceWhileTheCardMixesMeanwhile) {
+    std::atomic<bool> isEnding = false;
+    std::thread card([&] {
+        Samples block(2 * 256);
+        while (!isEnding) mixer.render(block);
+    });
+    const auto blip = std::make_shared<Samples>(steady(300, 100));
+    int ends = 0;
+    for (int i = 0; i < 500; ++i) {
+        const auto channel = mixer.add(std::make_shared<Voice>(blip, 0, 1, SoundTransform{}));
+        channel->onComplete = [&] { ++ends; };
+        if (i % 7 == 0) channel->setTransform({.volume = 0.5});
+        if (i % 5 == 0) channel->stop();
+        mixer.reportEnds();
+    }
+    for (int waited = 0; ends < 400 && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mixer.reportEnds();
+    }
+    isEnding = true;
+    card.join();
+    mixer.reportEnds();
+    EXPECT_EQ(ends, 400);
 }
 
 TEST(SdlAudio, WithoutADeviceSaysSoOnceAndSoundsStillEndOnTheGamesThread) {

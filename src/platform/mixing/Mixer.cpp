@@ -17,8 +17,9 @@ std::int16_t toSample(float value) {
 }  // namespace
 
 std::shared_ptr<SoundChannel> Mixer::add(std::shared_ptr<Voice> voice) {
-    const std::lock_guard lock(_mutex);
-    return _voices.emplace_back(std::move(voice));
+    _waiting.push_back(voice);
+    handOver();
+    return voice;
 }
 
 void Mixer::setMasterVolume(double volume) {
@@ -26,38 +27,66 @@ void Mixer::setMasterVolume(double volume) {
 }
 
 void Mixer::reportEnds() {
-    std::vector<std::shared_ptr<Voice>> spent;
-    {
-        const std::lock_guard lock(_mutex);
-        for (auto& voice : _voices) {
-            if (voice->isSpent()) spent.push_back(std::move(voice));
-        }
-        std::erase(_voices, nullptr);
-    }
-    for (const auto& voice : spent) {
+    handOver();
+    for (const auto& voice : std::exchange(_ended, {})) {
         const auto onComplete = std::exchange(voice->onComplete, {});
         if (onComplete && !voice->isStopped()) onComplete();
     }
 }
 
+// Each list is given room for every voice there is, so that the sound card's thread can move them without
+// allocating.
+void Mixer::handOver() {
+    const std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock) return;
+    std::ranges::move(_spent, std::back_inserter(_ended));
+    _spent.clear();
+    std::ranges::move(_waiting, std::back_inserter(_added));
+    _waiting.clear();
+
+    const std::size_t all = _voiceCount + _added.size();
+    _spare.reserve(all);
+    _spent.reserve(all);
+}
+
 void Mixer::render(std::span<std::int16_t> output) {
-    const std::lock_guard lock(_mutex);
+    if (const std::unique_lock lock(_mutex, std::try_to_lock); lock) swapVoices();
     weighNewVoices();
     while (!output.empty()) {
         const std::size_t count = std::min(output.size(), 2 * BLOCK_FRAMES);
         renderBlock(output.first(count));
         output = output.subspan(count);
     }
+    if (const std::unique_lock lock(_mutex, std::try_to_lock); lock) swapVoices();
+}
+
+void Mixer::swapVoices() {
+    const auto spent = static_cast<std::size_t>(std::ranges::count_if(_voices, &Voice::isSpent));
+    if (spent <= _spent.capacity() - _spent.size()) {
+        for (auto& voice : _voices) {
+            if (voice->isSpent()) _spent.push_back(std::move(voice));
+        }
+        std::erase(_voices, nullptr);
+    }
+    const std::size_t all = _voices.size() + _added.size();
+    if (all > _voices.capacity()) {
+        if (all > _spare.capacity()) return;
+        std::ranges::move(_voices, std::back_inserter(_spare));
+        _voices.clear();
+        std::swap(_voices, _spare);
+    }
+    std::ranges::move(_added, std::back_inserter(_voices));
+    _added.clear();
+    _voiceCount = _voices.size();
 }
 
 // Forty coins that are picked up in one frame would start on the same sample and add up to one coin forty
 // times as loud, under which the limiter would drown the music. Forty real coins are √40 times as loud.
 void Mixer::weighNewVoices() {
-    const auto firstNew = std::ranges::find_if_not(_voices, &Voice::hasBegun);
-    const std::span newVoices(firstNew, _voices.end());
-    for (const auto& voice : newVoices) {
-        const auto others = std::ranges::count_if(newVoices, [&](const auto& other) {
-            return other != voice && !other->isStopped() && other->isInStepWith(*voice);
+    for (const auto& voice : _voices) {
+        if (voice->hasBegun()) continue;
+        const auto others = std::ranges::count_if(_voices, [&](const auto& other) {
+            return other != voice && !other->hasBegun() && !other->isStopped() && other->isInStepWith(*voice);
         });
         voice->weight = 1 / std::sqrt(static_cast<float>(1 + others));
     }
@@ -66,7 +95,9 @@ void Mixer::weighNewVoices() {
 void Mixer::renderBlock(std::span<std::int16_t> output) {
     std::array<StereoFrame, BLOCK_FRAMES> block{};
     const auto mix = std::span(block).first(output.size() / 2);
-    for (const auto& voice : _voices) voice->addTo(mix, _masterVolume);
+    std::size_t late = 0;
+    for (const auto& voice : _voices) late = std::max(late, voice->addTo(mix, _masterVolume));
+    _lateFrames += late;
 
     for (std::size_t i = 0; i < mix.size(); ++i) {
         const StereoFrame frame = _limiter.process(mix[i]);

@@ -8,11 +8,10 @@
 namespace platform {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// About three quarters of a second ahead, for a worker that comes round every fiftieth of one.
-constexpr std::size_t AHEAD_FRAMES = 32768;
-constexpr auto WORKER_ROUND = 20ms;
+/// About three quarters of a second. The worker is woken when half of it is free, and then has 0.37 s to
+/// refill that half, which takes it about a millisecond: only a machine that stalls for a third of a second
+/// makes the music late.
+constexpr std::size_t RING_FRAMES = 32768;
 constexpr int STEREO = 2;
 constexpr int LITTLE_ENDIAN_ORDER = 0;
 constexpr int SIXTEEN_BITS = 2;
@@ -100,34 +99,42 @@ StreamedVoice::StreamedVoice(std::unique_ptr<Decoder> decoder, double startMs, i
                              const SoundTransform& transform)
     : Voice(decoder->source.bytes.data(), decoder->length, startMs, repeats, transform),
       _decoder(std::move(decoder)),
-      _ring(2 * AHEAD_FRAMES) {
+      _ring(2 * RING_FRAMES) {
     if (cursor() > 0) ov_pcm_seek(&_decoder->file, static_cast<ogg_int64_t>(cursor()));
 }
 
 StreamedVoice::~StreamedVoice() = default;
 
-void StreamedVoice::fill() {
+void StreamedVoice::fill(std::size_t frames) {
+    if (_decoder->length == 0) return;
+    const std::size_t wanted = 2 * std::min(frames, _ring.size() / 2);
     for (;;) {
-        const std::lock_guard lock(_mutex);
-        if (_decoder->length == 0 || _ahead == _ring.size()) return;
-        decodeSome();
+        const std::size_t written = _written.load(std::memory_order_relaxed);
+        const std::size_t ahead = written - _played.load(std::memory_order_acquire);
+        if (ahead >= wanted) return;
+        const std::size_t writeAt = written % _ring.size();
+        const std::size_t room = std::min(wanted - ahead, _ring.size() - writeAt);
+        const std::size_t decoded = _decoder->decode(std::span(_ring).subspan(writeAt, room));
+        _written.store(written + decoded, std::memory_order_release);
     }
 }
 
-void StreamedVoice::decodeSome() {
-    const std::size_t writeAt = (_readAt + _ahead) % _ring.size();
-    const std::size_t room = std::min(_ring.size() - _ahead, _ring.size() - writeAt);
-    _ahead += _decoder->decode(std::span(_ring).subspan(writeAt, room));
+std::size_t StreamedVoice::framesReady() const {
+    return (_written.load(std::memory_order_acquire) - _played.load(std::memory_order_relaxed)) / 2;
 }
 
-// A worker that falls behind is made up for here, so the samples stay the same whatever the timing.
 std::span<const std::int16_t> StreamedVoice::read(std::size_t, std::size_t frames) {
-    const std::lock_guard lock(_mutex);
+    const std::size_t played = _played.load(std::memory_order_relaxed);
+    const std::size_t ahead = _written.load(std::memory_order_acquire) - played;
     const std::size_t wanted = 2 * frames;
-    while (_ahead < wanted) decodeSome();
-    for (std::size_t i = 0; i < wanted; ++i) _read[i] = _ring[(_readAt + i) % _ring.size()];
-    _readAt = (_readAt + wanted) % _ring.size();
-    _ahead -= wanted;
+    const std::size_t readAt = played % _ring.size();
+    const std::size_t beforeEnd = std::min(wanted, _ring.size() - readAt);
+    std::copy_n(_ring.begin() + static_cast<std::ptrdiff_t>(readAt), beforeEnd, _read.begin());
+    std::copy_n(_ring.begin(), wanted - beforeEnd, _read.begin() + static_cast<std::ptrdiff_t>(beforeEnd));
+    _played.store(played + wanted, std::memory_order_release);
+
+    const std::size_t half = _ring.size() / 2;
+    if (_wakeup && ahead >= half && ahead - wanted < half) _wakeup->raise();
     return std::span(_read).first(wanted);
 }
 
@@ -138,31 +145,36 @@ StreamWorker::~StreamWorker() {
         const std::lock_guard lock(_mutex);
         _isEnding = true;
     }
-    _wake.notify_one();
+    _wakeup->raise();
     _thread.join();
 }
 
 void StreamWorker::keepFilled(const std::shared_ptr<StreamedVoice>& voice) {
+    voice->_wakeup = _wakeup;
     {
         const std::lock_guard lock(_mutex);
         _voices.push_back(voice);
     }
-    _wake.notify_one();
+    _wakeup->raise();
 }
 
+// A raise that comes while it fills is not missed: the count has moved on from the one it then sleeps on.
 void StreamWorker::run() {
     std::vector<std::shared_ptr<StreamedVoice>> live;
-    std::unique_lock lock(_mutex);
-    while (!_isEnding) {
-        std::erase_if(_voices, [](const auto& voice) { return voice.expired(); });
-        for (const auto& voice : _voices) live.push_back(voice.lock());
-        lock.unlock();
+    for (bool hasWoken = false;; hasWoken = true) {
+        _wakeUps += hasWoken;
+        const std::uint32_t seen = _wakeup->count.load(std::memory_order_acquire);
+        {
+            const std::lock_guard lock(_mutex);
+            if (_isEnding) return;
+            std::erase_if(_voices, [](const auto& voice) { return voice.expired(); });
+            for (const auto& voice : _voices) live.push_back(voice.lock());
+        }
         for (const auto& voice : live) {
-            if (voice) voice->fill();
+            if (voice && !voice->isSpent()) voice->fill();
         }
         live.clear();
-        lock.lock();
-        _wake.wait_for(lock, WORKER_ROUND);
+        _wakeup->count.wait(seen, std::memory_order_acquire);
     }
 }
 

@@ -51,20 +51,32 @@ bool Voice::isInStepWith(const Voice& other) const {
     return _sound == other._sound && _cursor == other._cursor;
 }
 
-void Voice::addTo(std::span<StereoFrame> mix, float masterVolume) {
-    if (_isSpent) return;
+std::size_t Voice::framesLeft(std::size_t most) const {
+    const std::size_t inThisPass = _length - _cursor;
+    const auto morePasses = static_cast<std::size_t>(std::max(_passesLeft - 1, 0));
+    if (_length > 0 && morePasses > most / _length) return most;
+    return std::min(most, inThisPass + morePasses * _length);
+}
+
+std::size_t Voice::addTo(std::span<StereoFrame> mix, float masterVolume) {
+    if (_isSpent) return 0;
+    const std::size_t due = framesLeft(mix.size());
+    std::size_t ready = std::min(due, framesReady());
+    const bool isLate = ready < due;
     const bool isStopping = _isStopped;
-    const float scale = isStopping ? 0 : masterVolume * weight / FULL_SCALE;
+    if (isLate && !_hasBegun && !isStopping) return 0;
+    const float scale = isStopping || isLate ? 0 : masterVolume * weight / FULL_SCALE;
     const StereoFrame wanted = _wantedGain;
     const StereoFrame target{wanted.left * scale, wanted.right * scale};
 
     StereoFrame gain = _hasBegun ? _gain : target;
-    const auto frames = static_cast<float>(mix.size());
+    // Late and silent already, it waits where it stands, so that it loses no place.
+    if (isLate && gain.left == 0 && gain.right == 0) ready = 0;
+    const auto frames = static_cast<float>(isLate ? std::max<std::size_t>(ready, 1) : mix.size());
     const StereoFrame step{(target.left - gain.left) / frames, (target.right - gain.right) / frames};
     std::size_t cursor = _cursor;
-    for (auto rest = mix; !rest.empty();) {
+    for (auto rest = mix.first(ready); !rest.empty();) {
         if (cursor == _length) {
-            if (_passesLeft <= 1) break;
             --_passesLeft;
             cursor = 0;
         }
@@ -82,6 +94,7 @@ void Voice::addTo(std::span<StereoFrame> mix, float masterVolume) {
     _hasBegun = true;
     if (!isStopping) _cursor = cursor;
     _isSpent = isStopping || (cursor == _length && _passesLeft <= 1);
+    return due - ready;
 }
 
 }  // namespace platform

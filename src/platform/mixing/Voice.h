@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -34,10 +35,15 @@ public:
 
     // For the sound card's thread.
     bool hasBegun() const { return _hasBegun; }
+    /// How many frames from the cursor on it has at hand, across the ends of passes.
+    virtual std::size_t framesReady() const { return std::numeric_limits<std::size_t>::max(); }
     /// Whether the two stand at the same sample of the same sound.
     bool isInStepWith(const Voice& other) const;
-    /// Adds its next frames, gliding to the present volume so that no change and no stop clicks.
-    void addTo(std::span<StereoFrame> mix, float masterVolume);
+    /// Adds its next frames, gliding to the present volume so that no change and no stop clicks. A sound
+    /// whose first samples are not there yet begins later, as it would have begun now. One whose samples are
+    /// late glides out over those it has, is silent for the rest, and glides back in from the same place
+    /// once a block of them is there; gives the frames it was silent for.
+    std::size_t addTo(std::span<StereoFrame> mix, float masterVolume);
 
     float weight = 1;  ///< The mixer's own factor on its volume.
 
@@ -50,12 +56,15 @@ protected:
           const SoundTransform& transform);
 
     /// The frames [cursor, cursor + frames) of a pass, left and right in turn; never more than `READ_FRAMES`
-    /// and never past the end. Called in the order in which they play.
+    /// and never past the end or `framesReady`. Called in the order in which they play.
     virtual std::span<const std::int16_t> read(std::size_t cursor, std::size_t frames);
     /// The frame of the pass that plays next.
     std::size_t cursor() const { return _cursor; }
 
 private:
+    /// Frames from the cursor to the end of the last pass, or `most` if that is fewer.
+    std::size_t framesLeft(std::size_t most) const;
+
     std::shared_ptr<const Samples> _samples;  ///< Empty for a sound that is decoded as it plays.
     const void* const _sound;
     const std::size_t _length;  ///< In frames, like the cursor.
