@@ -193,15 +193,19 @@ void TellChangedRows(benchmark::State& state) {
     }
 }
 
-/// A changed picture scaled into a window of 1920 × 1080 (argument 1) or 1440 × 960 (0), as the window does
-/// where it draws on the processor: 1620 × 1080 pixels between the bars, or 1440 × 960.
+/// A changed picture scaled into a window of 1920 × 1080 (first argument 1) or 1440 × 960 (0), as the window
+/// does where it draws on the processor: 1620 × 1080 pixels between the bars, or 1440 × 960; by our own way
+/// (second argument 1) or by pixman (0).
 void ScaleToWindow(benchmark::State& state) {
     const int width = state.range(0) ? 1620 : 1440;
     const int height = state.range(0) ? 1080 : 960;
     const int pitch = state.range(0) ? 1920 : 1440;
-    const platform::Bitmap picture(720, 480, 0xFF406080);
+    platform::Bitmap picture(720, 480);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 720; ++x) picture.row(y)[x] = platform::OPAQUE | (x * 7919u + y * 104729u);
+    }
     std::vector<platform::Pixel> window(std::size_t(pitch) * height);
-    platform::SmoothScaler scaler(720, 480, width, height);
+    platform::SmoothScaler scaler(720, 480, width, height, state.range(1) != 0);
     for (auto _ : state) {
         scaler.scale(picture, {0, height}, window.data() + (pitch - width) / 2, pitch);
         benchmark::DoNotOptimize(window.data());
@@ -313,7 +317,7 @@ BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScaleToWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaleToWindow)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(MixerWaitPerFrame)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 

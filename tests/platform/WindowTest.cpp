@@ -99,15 +99,29 @@ TEST(ShownPicture, ComparesOnlyTheRowsThatMayDifferUnlessTheScreenIsUnknown) {
     EXPECT_TRUE(shown.takeChanges(picture, {-5, 30}).isEmpty());
 }
 
+/// Whether each channel of each pixel lies within `levels` of the other's.
+bool isWithin(std::span<const Pixel> a, std::span<const Pixel> b, int levels) {
+    return std::ranges::equal(a, b, [levels](Pixel x, Pixel y) {
+        for (const int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>(x >> shift & 255) - static_cast<int>(y >> shift & 255)) > levels)
+                return false;
+        }
+        return true;
+    });
+}
+
 TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRowsAndKeepsOffTheBars) {
     std::minstd_rand noise(17);
     Bitmap picture(720, 480);
-    for (int y = 0; y < picture.height(); ++y) std::ranges::generate(picture.row(y), [&] { return noise(); });
+    for (int y = 0; y < picture.height(); ++y) {
+        std::ranges::generate(picture.row(y), [&] { return noise() | OPAQUE; });
+    }
     const SdlHandle<SDL_Surface, SDL_FreeSurface> source(SDL_CreateRGBSurfaceWithFormatFrom(
         picture.row(0).data(), 720, 480, 32, picture.stride() * 4, SDL_PIXELFORMAT_ARGB8888));
     constexpr Pixel BAR = 0x12345678;
 
-    // The target lies in wider rows, at pixels that start anywhere in the processor's lines of 64 bytes.
+    // The target lies in wider rows, at pixels that start anywhere in the processor's lines of 64 bytes. Our
+    // own way gives SDL's pixels; pixman's rounding may differ by a level.
     const struct {
         int width;
         int height;
@@ -121,8 +135,9 @@ TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRowsAndKeepsOffTheBars) {
         SDL_SoftStretchLinear(source.get(), nullptr, expected.get(), nullptr);
         const auto* sdl = static_cast<const Pixel*>(expected->pixels);
 
-        for (const SmoothScaler::Path path : SmoothScaler::paths()) {
-            SmoothScaler scaler(720, 480, width, height, path);
+        for (const bool isOwn : {true, false}) {
+            if (isOwn && !SmoothScaler::hasOwnWay()) continue;
+            SmoothScaler scaler(720, 480, width, height, isOwn);
             std::vector<Pixel> whole(std::size_t(pitch) * height, BAR);
             std::vector<Pixel> banded(whole);
             scaler.scale(picture, {0, height}, whole.data() + left, pitch);
@@ -132,14 +147,20 @@ TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRowsAndKeepsOffTheBars) {
             }
             const auto where = [&] {
                 return testing::Message()
-                       << width << " × " << height << " on path " << static_cast<int>(path);
+                       << width << " × " << height << (isOwn ? " our own way" : " by pixman");
             };
             for (int y = 0; y < height; ++y) {
-                std::vector<Pixel> row(pitch, BAR);
-                std::copy_n(sdl + std::ptrdiff_t(y) * expected->pitch / 4, width, row.begin() + left);
-                ASSERT_TRUE(std::ranges::equal(row, std::span(whole).subspan(std::size_t(y) * pitch, pitch)))
-                    << where() << ", row " << y;
-                ASSERT_TRUE(std::ranges::equal(row, std::span(banded).subspan(std::size_t(y) * pitch, pitch)))
+                const auto row = [&](const std::vector<Pixel>& pixels) {
+                    return std::span(pixels).subspan(std::size_t(y) * pitch, pitch);
+                };
+                std::vector<Pixel> bars(pitch, BAR);
+                std::copy_n(sdl + std::ptrdiff_t(y) * expected->pitch / 4, width, bars.begin() + left);
+                ASSERT_TRUE(std::ranges::equal(row(whole).first(left), std::span(bars).first(left)) &&
+                            std::ranges::equal(row(whole).subspan(left + width),
+                                               std::span(bars).subspan(left + width)))
+                    << where() << ", the bars of row " << y;
+                ASSERT_TRUE(isWithin(row(whole), bars, isOwn ? 0 : 1)) << where() << ", row " << y;
+                ASSERT_TRUE(std::ranges::equal(row(whole), row(banded)))
                     << where() << ", row " << y << " in bands";
             }
         }

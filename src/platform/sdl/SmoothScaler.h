@@ -9,19 +9,18 @@
 
 namespace platform {
 
-/// Scales a picture to another size, smoothly: each pixel weighs the four nearest of the source by 1/128ths,
-/// exactly as SDL's own linear stretch does, at a fraction of its cost. Rows can be scaled alone.
+/// Scales a picture to another size, smoothly: each pixel weighs the four nearest of the source, with the
+/// centres of pixels lined up and the edges held. On a processor with AVX2 it does so itself, by 1/128ths
+/// exactly as SDL's own linear stretch does, in a third of the time that pixman takes; elsewhere pixman's
+/// bilinear filter does, within a level of that. Rows can be scaled alone.
 class SmoothScaler {
 public:
-    /// Ways of scaling, each giving the same pixels: with plain C++, or with vectors of 128 or 256 bits.
-    enum class Path { PLAIN, SSE2, AVX2 };
+    /// Whether this processor takes our own way; pixman scales on any other.
+    static bool hasOwnWay();
 
-    /// The paths that this processor can take, the fastest last.
-    static std::vector<Path> paths();
-
-    /// Scales `sourceWidth` × `sourceHeight` pixels to `width` × `height`, on `path`, which is one of
-    /// `paths()`.
-    SmoothScaler(int sourceWidth, int sourceHeight, int width, int height, Path path = paths().back());
+    /// Scales `sourceWidth` × `sourceHeight` pixels to `width` × `height`; our own way only where it is
+    /// taken.
+    SmoothScaler(int sourceWidth, int sourceHeight, int width, int height, bool isOwn = hasOwnWay());
 
     bool fits(int sourceWidth, int sourceHeight, int width, int height) const {
         return sourceWidth == _sourceWidth && sourceHeight == _sourceHeight && width == _width &&
@@ -50,29 +49,23 @@ private:
         int second;
         std::int16_t weight;
     };
-
-    /// The source row, scaled across but not yet rounded: 128 times each channel.
-    void scaleAcross(std::span<const Pixel> row, std::int16_t* across);
-    void makeOctets();
-    /// Writes a target row as wide as the source row.
-    void copy(std::span<const Pixel> row, Pixel* out) const;
-    /// Writes a target row from the two source rows scaled across that it lies between.
-    void blend(const std::int16_t* upper, const std::int16_t* lower, std::int16_t weight, Pixel* out);
-
-    int _sourceWidth;
-    int _sourceHeight;
-    int _width;
-    Path _path;
-    std::vector<int> _columns;  ///< The left neighbour of each.
-    std::vector<Tap> _rows;
-    /// A source row scaled across, four channels a pixel.
+    /// A source row scaled across, four channels a pixel, 128 times each.
     struct Across {
         int row = -1;
         std::vector<std::int16_t> channels;
     };
 
+    void makeOctets();
+    void scaleOwn(const Bitmap& source, RowSpan rows, Pixel* target, int pitch);
+    void scaleByPixman(const Bitmap& source, RowSpan rows, Pixel* target, int pitch) const;
+
+    int _sourceWidth;
+    int _sourceHeight;
+    int _width;
+    bool _isOwn;
+    std::vector<int> _columns;  ///< The left neighbour of each.
+    std::vector<Tap> _rows;
     std::vector<std::int16_t> _weights;  ///< For each column: its two neighbours' weights, four times.
-    std::vector<std::int16_t> _wide;     ///< The source row in 16 bits a channel, and a pixel of 0 after it.
     std::array<Across, 2> _across;
     std::vector<Octet> _octets;
 };
