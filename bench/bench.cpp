@@ -22,7 +22,6 @@
 #include "platform/clips/ClipLibrary.h"
 #include "platform/mixing/Mixer.h"
 #include "platform/mixing/StreamedVoice.h"
-#include "platform/sdl/ShownPicture.h"
 #include "platform/sdl/SmoothScaler.h"
 #include "playtest/CampHand.h"
 #include "zelkor/ZelG.h"
@@ -180,19 +179,6 @@ void StartToMenu(benchmark::State& state) {
     });
 }
 
-/// What the window spends on a 720 × 480 picture before it scales any: telling it from the one that it shows,
-/// for a still picture (argument 0) and for one that differs in every row (1).
-void TellChangedRows(benchmark::State& state) {
-    std::array pictures{platform::Bitmap(720, 480, platform::OPAQUE),
-                        platform::Bitmap(720, 480, platform::OPAQUE)};
-    for (int y = 0; y < 480; ++y) pictures[1].row(y)[y] = 0xFF102030;
-    platform::ShownPicture shown;
-    std::size_t frame = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(shown.takeChanges(pictures[frame++ % 2 * state.range(0)]));
-    }
-}
-
 /// A changed picture scaled into a window of 1920 × 1080 (first argument 1) or 1440 × 960 (0), as the window
 /// does where it draws on the processor: 1620 × 1080 pixels between the bars, or 1440 × 960; by our own way
 /// (second argument 1) or by pixman (0).
@@ -316,7 +302,6 @@ BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(TellChangedRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScaleToWindow)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(MixerWaitPerFrame)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -29,7 +29,7 @@ ZelCamera::ZelCamera(double atX, double atY, int viewWidth, int viewHeight, doub
       screenCenter{width * 0.5 * zoom, height * 0.5 * zoom},
       _bitmap(std::make_shared<platform::Bitmap>(width, height, backgroundColor)),
       _zoom(zoom) {
-    buffer = _bitmap.get();
+    _target = _bitmap.get();
     _holder->x = x + screenCenter.x;
     _holder->y = y + screenCenter.y;
     placePicture();
@@ -46,7 +46,7 @@ void ZelCamera::destroy() {
     _holder->removeFromParent();
     _holder.reset();
     _bitmap.reset();
-    buffer = nullptr;
+    _target = nullptr;
 }
 
 void ZelCamera::update() {
@@ -140,21 +140,54 @@ double ZelCamera::limitByY(double scrollY) const {
 }
 
 void ZelCamera::beginDraw() {
-    if (fillBackground && buffer) buffer->fill(buffer->rect(), backgroundColor);
+    if (_bitmap) _drawn.begin(fillBackground ? std::optional(backgroundColor) : std::nullopt);
+}
+
+// The stage takes a picture that tells where it changed to be opaque.
+void ZelCamera::endDraw() {
+    if (!_bitmap) return;
+    const auto changed = _drawn.end(*_bitmap);
+    _picture->tellChange(_drawn.isOpaque() ? changed : std::nullopt);
+}
+
+platform::Bitmap* ZelCamera::buffer() {
+    if (!_isMasked && _bitmap) flushOwn();
+    return _target;
+}
+
+void ZelCamera::draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,
+                     const platform::DrawOptions& options) {
+    if (_isMasked) {
+        _target->draw(*picture, matrix, options);
+    } else if (_bitmap) {
+        // Between frames it is drawn at once, as the pointer's own picture is.
+        if (!_drawn.isOpen()) _picture->tellChange(std::nullopt);
+        _drawn.draw(*_bitmap, std::move(picture), matrix, options);
+    }
+}
+
+void ZelCamera::draw(const platform::Bitmap& picture, const platform::Matrix& matrix,
+                     const platform::DrawOptions& options) {
+    if (platform::Bitmap* target = buffer()) target->draw(picture, matrix, options);
+}
+
+void ZelCamera::flushOwn() {
+    _drawn.flush(*_bitmap);
+    _picture->tellChange(std::nullopt);
 }
 
 void ZelCamera::beginDrawMask(ZelMask& mask) {
-    if (_isMasked || !mask.buffer || !buffer) return;
+    if (_isMasked || !mask.buffer || !_target) return;
     _isMasked = true;
-    buffer = &*mask.buffer;
+    _target = &*mask.buffer;
     _maskOffset.set(mask.globalX, mask.globalY);
 }
 
 void ZelCamera::endDrawMask(ZelMask& mask) {
     if (!std::exchange(_isMasked, false)) return;
-    buffer = _bitmap.get();
+    _target = _bitmap.get();
     _maskOffset = {};
-    if (buffer) mask.drawTo(*buffer);
+    if (platform::Bitmap* own = buffer()) mask.drawTo(*own);
 }
 
 void ZelCamera::setZoom(double zoom) {

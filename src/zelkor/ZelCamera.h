@@ -4,6 +4,7 @@
 
 #include "platform/display/BitmapView.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/graphics/DrawList.h"
 #include "zelkor/ZelBasic.h"
 #include "zelkor/ZelRect.h"
 
@@ -25,7 +26,6 @@ public:
     bool fillBackground = false;
     platform::Argb backgroundColor = 0xFF000000;
     ZelPoint scroll;
-    platform::Bitmap* buffer;  ///< What entities draw into: a mask's while one is drawn; null once destroyed.
     std::optional<ZelRect> bounds;  ///< Of the world; without them and a target it neither shakes nor drifts.
 
     std::shared_ptr<ZelEntity> target;
@@ -52,9 +52,19 @@ public:
     /// The part of the world that it shows to an entity with those scroll factors.
     ZelRect view(ZelPoint scrollFactor = {1, 1}) const;
 
+    /// Begins the frame's drawing into the buffer. The packed pictures drawn into its own picture wait until
+    /// `endDraw`, which draws them only where they differ from the last frame's and tells the picture's view
+    /// where that is.
     void beginDraw();
-    /// The display shows the buffer only between frames, so there is nothing to release.
-    void endDraw() {}
+    void endDraw();
+    /// What entities draw into: a mask's while one is drawn; null once destroyed. Writing into the camera's
+    /// own picture through it, rather than through `draw`, leaves the frame's change untold.
+    platform::Bitmap* buffer();
+    bool hasBuffer() const { return _target != nullptr; }
+    void draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,
+              const platform::DrawOptions& options);
+    void draw(const platform::Bitmap& picture, const platform::Matrix& matrix,
+              const platform::DrawOptions& options);
     /// Until `endDrawMask`, drawing goes into the mask; a second mask is ignored.
     void beginDrawMask(ZelMask& mask);
     void endDrawMask(ZelMask& mask);
@@ -82,8 +92,12 @@ private:
     /// Moves the shake on and gives this update's displacement.
     ZelPoint stepShake();
     void placePicture();
+    /// Draws what waits, before something else writes into its own picture.
+    void flushOwn();
 
     std::shared_ptr<platform::Bitmap> _bitmap;
+    platform::Bitmap* _target;  ///< Where drawing goes now.
+    platform::DrawList _drawn;  ///< Into its own picture, in this frame and the last.
     std::shared_ptr<platform::DisplayContainer> _holder = std::make_shared<platform::DisplayContainer>();
     std::shared_ptr<platform::BitmapView> _picture = _holder->spawnChild<platform::BitmapView>(_bitmap);
     double _zoom;

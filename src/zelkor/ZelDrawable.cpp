@@ -87,7 +87,7 @@ void ZelDrawable::tintCopy(const Picture& picture) {
 
 void ZelDrawable::drawPicture(ZelCamera& camera) const {
     ++NUM_OF_VISIBLE;
-    if (!hasPicture() || !camera.buffer || !onScreen(&camera)) return;
+    if (!hasPicture() || !camera.hasBuffer() || !onScreen(&camera)) return;
     ++NUM_ON_SCREEN;
 
     const ZelPoint corner = cornerOffset();
@@ -98,6 +98,8 @@ void ZelDrawable::drawPicture(ZelCamera& camera) const {
     matrix.translate(place.x, place.y);
     const platform::DrawOptions options{
         .alpha = _alpha, .blend = blend, .smoothing = smoothing, .snap = quickDraw};
-    if (_buffer) return camera.buffer->draw(*_buffer, matrix, options);
-    withPicture([&](const auto& picture) { camera.buffer->draw(picture, matrix, options); });
+    if (_buffer) return camera.draw(*_buffer, matrix, options);
+    if (const auto* packed = std::get_if<std::shared_ptr<const platform::PackedBitmap>>(&_picture))
+        return camera.draw(*packed, matrix, options);
+    camera.draw(*std::get<std::shared_ptr<const platform::Bitmap>>(_picture), matrix, options);
 }

@@ -1,5 +1,7 @@
 #include "zelkor/ZelLabel.h"
 
+#include "platform/graphics/PackedBitmap.h"
+
 namespace {
 
 using platform::TextAlign;
@@ -124,8 +126,7 @@ void ZelLabel::resetHelpers() {
 
     const platform::PixelRect room = _rendered ? _rendered->rect() : platform::PixelRect{};
     if (room.width < needed.width || room.height < needed.height) {
-        _rendered = std::make_shared<platform::Bitmap>(std::max(room.width, needed.width),
-                                                       std::max(room.height, needed.height));
+        _rendered.emplace(std::max(room.width, needed.width), std::max(room.height, needed.height));
     }
     calcFrame();
     updateBounds();
@@ -135,5 +136,5 @@ void ZelLabel::calcFrame() {
     if (!_rendered || !_canRedraw) return;
     _rendered->fill(_rendered->rect(), 0);
     _field.paint(*_rendered, {}, {});
-    showPicture(_rendered);
+    showPicture(std::make_shared<const platform::PackedBitmap>(*_rendered));
 }

@@ -60,6 +60,7 @@ private:
     platform::TextFormat _format;
     platform::TextField _field;
     std::string _align{LEFT};
-    std::shared_ptr<platform::Bitmap> _rendered;  ///< It only grows.
+    /// Where the text is drawn, to be shown packed; it only grows.
+    std::optional<platform::Bitmap> _rendered;
     bool _canRedraw = true;
 };

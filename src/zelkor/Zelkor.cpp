@@ -138,16 +138,18 @@ void Zelkor::render() {
 
 void Zelkor::renderCamera(ZelCamera& camera) {
     camera.update();
-    if (ZelG::debugDraw) ZelDrawer::setCanvas(camera.buffer);
     camera.beginDraw();
     if (state) state->draw(camera);
-    if (state && ZelG::debugDraw) state->debugDraw(camera);
+    if (state && ZelG::debugDraw) {
+        ZelDrawer::setCanvas(camera.buffer());
+        state->debugDraw(camera);
+    }
     ZelG::plugins->draw(camera);
-    camera.endDraw();
-
     if (ZelG::debugMode()) {
-        ZelDrawer::setCanvas(camera.buffer);
+        ZelDrawer::setCanvas(camera.buffer());
         drawWaterMark();
     }
+    camera.endDraw();
+
     ZelDrawer::setCanvas(nullptr);
 }

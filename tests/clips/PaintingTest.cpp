@@ -75,12 +75,10 @@ TEST(ClipPainting, PaintsNothingOutsideTheAreaThatItTells) {
     const auto clip = art.make();
     for (const Matrix& matrix : {Matrix(), Matrix().scale(1.5, 0.5).rotate(0.3).translate(60.5, 40.25)}) {
         Bitmap target(200, 100);
-        clip->paintPlaced(target, matrix, {});
-        const auto area = clip->paintedAreaPlaced(matrix);
-        ASSERT_TRUE(area);
+        const PixelRect area = clip->paintPlaced(target, matrix, {});
         const PixelRect painted = target.visibleBounds();
         EXPECT_FALSE(painted.isEmpty());
-        EXPECT_EQ(painted.intersected(*area), painted);
+        EXPECT_EQ(painted.intersected(area), painted);
     }
 }
 

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 
 #include "graphics/Pictures.h"
 #include "platform/graphics/PackedBitmap.h"
@@ -88,52 +87,6 @@ TEST(PackedBitmap, CopiesItsClearPixelsTooAndOnlyWithinTheTarget) {
         expected.copy(packed.unpacked(), packed.rect(), x, y);
         copied.copy(packed, x, y);
         EXPECT_EQ(copied, expected) << x << ", " << y;
-    }
-}
-
-TEST(PackedBitmap, ARoundThatDrawsWhatTheOneBeforeDidLeavesThePixelsAsTheyWere) {
-    Bitmap wall(40, 20, BLUE);
-    wall.fill({0, 5, 40, 10}, 0xFF203040);  // Opaque, with stretches of one colour.
-    const PackedBitmap back(wall), sprite(awkward()), large(Bitmap(50, 30, RED)), seeThrough(awkward());
-    const Matrix place = Matrix().translate(3, 4);
-    Bitmap target(40, 20);
-    EXPECT_FALSE(target.endRound());  // The first.
-
-    const auto draw = [&](const PackedBitmap& first, const Matrix& at) {
-        target.draw(first, at);
-        target.draw(sprite, place, {.alpha = 0.5});
-    };
-    const struct {
-        std::function<void()> round;
-        bool repeats;
-    } rounds[] = {
-        {[] {}, true},
-        {[&] { draw(back, {}); }, false},
-        {[&] { draw(back, {}); }, true},
-        {[&] { draw(back, Matrix().translate(0, 1)); }, false},
-        {[&] { draw(large, Matrix().translate(-5, -3)); }, false},
-        {[&] { draw(large, Matrix().translate(-5, -3)); }, true},
-        {[&] { draw(large, Matrix().translate(-5.5, -3)); }, false},
-        {[&] { draw(large, Matrix().translate(-5.5, -3)); }, false},
-        {[&] { draw(seeThrough, {}); }, false},
-        {[&] { draw(seeThrough, {}); }, false},
-        {[&] { draw(back, {}); }, false},
-        {[&] { draw(back, {}); }, true},
-        {[&] { draw(back, {}), target.setPixel(1, 1, RED); }, false},
-        {[&] { draw(back, {}), target.fill({}, RED); }, false},
-        {[&] { draw(back, {}), target.row(3); }, false},
-        {[&] { draw(back, {}); }, false},
-        {[&] { draw(back, {}); }, true},
-    };
-    int index = 0;
-    for (const auto& [round, repeats] : rounds) {
-        const Bitmap before(target);
-        round();
-        const bool told = target.endRound();
-        EXPECT_EQ(told, repeats) << index++;
-        if (told) {
-            EXPECT_EQ(target, before);
-        }
     }
 }
 

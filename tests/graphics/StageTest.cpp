@@ -118,7 +118,7 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
         std::function<void()> change;
         std::optional<PixelRect> told;  ///< Where it is worth telling exactly.
     } cases[] = {
-        {[] {}, PixelRect{0, 0, 11, 11}},
+        {[] {}, PixelRect{0, 0, 200, 10}},
         {[&] { badge->y = 20.5; }, {}},
         {[&] { badge->scaleY = 1.7; }, {}},
         {[&] { picture->setPixel(199, 70, GREEN); }, {}},
@@ -145,6 +145,48 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
             EXPECT_EQ(stage.lastChange(), *told);
         }
         before = Bitmap(after);
+    }
+}
+
+TEST_F(StageTest, AFloorThatTellsWhereItChangedIsLaidOnlyThereAndIsThePictureWhileNothingLiesOverIt) {
+    const auto floor = std::make_shared<Bitmap>(200, 100, BLUE);
+    const auto view = stage.spawnChild<BitmapView>(floor);
+    const auto badge = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(10, 10, 0x80FF0000));
+    constexpr PixelRect ALL{0, 0, 200, 100};
+    const struct {
+        std::function<void()> change;
+        std::optional<PixelRect> told;
+        PixelRect shown;
+        bool isFloor;  ///< Whether the picture is the floor's bitmap itself.
+    } cases[] = {
+        {[] {}, {}, ALL, false},  // Its first word tells nothing of what came before.
+        {[] {}, PixelRect{}, {0, 0, 10, 10}, false},
+        {[&] { badge->visible = false; }, PixelRect{}, {0, 0, 10, 10}, true},
+        {[&] {
+             floor->fill({50, 50, 5, 5}, GREEN);
+         },
+         PixelRect{50, 50, 5, 5},
+         {50, 50, 5, 5},
+         true},
+        {[] {}, PixelRect{}, {}, true},
+        {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}, false},
+        {[&] {
+             floor->fill({0, 90, 5, 5}, WHITE);
+         },
+         {},
+         {0, 0, 200, 95},
+         false},
+    };
+    int index = 0;
+    for (const auto& [change, told, shown, isFloor] : cases) {
+        change();
+        view->tellChange(told);
+        const Bitmap& after = stage.render();
+        Bitmap expected(*floor);
+        if (badge->visible) expected.draw(*badge->bitmap, badge->placement());
+        ASSERT_EQ(after, expected) << index;
+        EXPECT_EQ(&after == floor.get(), isFloor) << index;
+        EXPECT_EQ(stage.lastChange(), shown) << index++;
     }
 }
 

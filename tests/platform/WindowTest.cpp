@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+#include <iterator>
 #include <random>
 
+#include "platform/display/BitmapView.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/graphics/PackedBitmap.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/PointerQueue.h"
 #include "platform/sdl/Sdl.h"
-#include "platform/sdl/ShownPicture.h"
 #include "platform/sdl/SmoothScaler.h"
 #include "platform/sdl/Viewport.h"
+#include "platform/sdl/Window.h"
 
 namespace platform {
 namespace {
@@ -69,34 +75,6 @@ TEST(Viewport, TheFirstSizeSuitsTheDesktop) {
     EXPECT_EQ(startScale(stage, 1600, 870), 1.5);
     EXPECT_EQ(startScale(stage, 1920, 1040), 2);
     EXPECT_EQ(startScale(stage, 1200, 1920), 1.5);
-}
-
-TEST(ShownPicture, TellsTheRowsThatChangedAndAllOfThemWhenTheScreenIsUnknown) {
-    ShownPicture shown;
-    Bitmap picture(8, 20, OPAQUE);
-    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{0, 20}));
-    EXPECT_TRUE(shown.takeChanges(picture).isEmpty());
-
-    picture.row(7)[7] = 0xFF010203;
-    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{7, 8}));
-    picture.row(3)[0] = picture.row(12)[5] = 0xFF000001;
-    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{3, 13}));
-    EXPECT_TRUE(shown.takeChanges(picture).isEmpty());
-
-    shown.forget();
-    EXPECT_EQ(shown.takeChanges(picture), (RowSpan{0, 20}));
-    EXPECT_EQ(shown.takeChanges(Bitmap(8, 10, OPAQUE)), (RowSpan{0, 10}));
-}
-
-TEST(ShownPicture, ComparesOnlyTheRowsThatMayDifferUnlessTheScreenIsUnknown) {
-    ShownPicture shown;
-    Bitmap picture(8, 20, OPAQUE);
-    EXPECT_EQ(shown.takeChanges(picture, {}), (RowSpan{0, 20}));
-
-    picture.row(2)[0] = picture.row(9)[0] = picture.row(15)[0] = 0xFF010203;
-    EXPECT_EQ(shown.takeChanges(picture, {5, 30}), (RowSpan{9, 16}));
-    EXPECT_EQ(shown.takeChanges(picture, {-5, 30}), (RowSpan{2, 3}));
-    EXPECT_TRUE(shown.takeChanges(picture, {-5, 30}).isEmpty());
 }
 
 /// Whether each channel of each pixel lies within `levels` of the other's.
@@ -164,6 +142,119 @@ TEST(SmoothScaler, ScalesAsSdlDoesWholeAndInBandsOfRowsAndKeepsOffTheBars) {
                     << where() << ", row " << y << " in bands";
             }
         }
+    }
+}
+
+/// A window on SDL's display in memory, which scales into its own pixels on the processor, as under X without
+/// a graphics card; they can be read back.
+class WindowInMemory : public testing::Test {
+protected:
+    ~WindowInMemory() override {
+        for (const char* hint : HINTS) SDL_ResetHint(hint);
+    }
+
+    /// The colours of the window's pixels, row after row.
+    std::vector<Pixel> shown() const {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) +
+                                                             std::ptrdiff_t(y) * surface->pitch);
+            std::transform(row, row + surface->w, std::back_inserter(pixels),
+                           [](Pixel pixel) { return pixel & ~OPAQUE; });
+        }
+        return pixels;
+    }
+
+    /// The colours that the window should show for that picture of the stage.
+    std::vector<Pixel> shownFor(const Bitmap& picture) const {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+        const PixelRect area = viewport(stage, surface->w, surface->h);
+        std::vector<Pixel> pixels(std::size_t(surface->w) * surface->h);
+        SmoothScaler(stage.width(), stage.height(), area.width, area.height)
+            .scale(picture, {0, area.height}, pixels.data() + area.y * surface->w + area.x, surface->w);
+        for (Pixel& pixel : pixels) pixel &= ~OPAQUE;
+        return pixels;
+    }
+
+    /// Without the last, SDL would look for OpenGL to draw the window's pixels with.
+    static constexpr std::array HINTS{SDL_HINT_VIDEODRIVER, SDL_HINT_RENDER_DRIVER,
+                                      SDL_HINT_FRAMEBUFFER_ACCELERATION};
+    bool isInMemory =
+        SDL_SetHint(HINTS[0], "offscreen") && SDL_SetHint(HINTS[1], "software") && SDL_SetHint(HINTS[2], "0");
+    Stage stage{72, 48};
+    Window window{stage, "Test", std::nullopt};
+};
+
+TEST_F(WindowInMemory, ShowsEachChangeAtOnceAndNothingStale) {
+    SDL_SetWindowSize(window.handle(), 170, 108);
+    window.repaint();
+    const auto floor = std::make_shared<Bitmap>(72, 48, OPAQUE | 0x203040);
+    stage.spawnChild<BitmapView>(floor);
+    const auto sprite = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(6, 6, 0xFFFF0000));
+    // A writer may keep a row and write into it whenever it likes.
+    const std::span<Pixel> kept = floor->row(40);
+
+    const std::function<void()> changes[] = {
+        [] {},
+        [] {},
+        [&] { sprite->y = 20; },
+        [&] { sprite->x = 60, sprite->y = 3; },
+        [&] { kept[10] = OPAQUE | 0x00FF00; },
+        [&] {
+            floor->fill({0, 10, 72, 1}, OPAQUE | 0xFFFFFF);
+        },
+        [&] { window.repaint(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        window.present();
+        Bitmap expected(*floor);
+        expected.draw(*sprite->bitmap, sprite->placement());
+        ASSERT_EQ(shown(), shownFor(expected));
+    }
+}
+
+// As a camera draws: the floor's owner tells where each frame changed it, and something above it comes and
+// goes.
+TEST_F(WindowInMemory, ShowsAFloorThatTellsWhereItChangedWithAndWithoutAnythingOverIt) {
+    SDL_SetWindowSize(window.handle(), 170, 108);
+    window.repaint();
+    const auto floor = std::make_shared<Bitmap>(72, 48);
+    const auto view = stage.spawnChild<BitmapView>(floor);
+    const auto sprite = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(6, 6, 0xFFFF0000));
+    const auto back = std::make_shared<const PackedBitmap>(Bitmap(72, 48, OPAQUE | 0x203040));
+    const auto dot = std::make_shared<const PackedBitmap>(Bitmap(3, 3, OPAQUE | 0x00FF00));
+    Point dotAt{5, 5};
+    DrawList drawn;
+
+    const std::function<void()> changes[] = {
+        [] {},
+        [] {},
+        [&] {
+            dotAt = {40, 30};
+        },
+        [&] { sprite->visible = false; },
+        [&] {
+            dotAt = {60, 2};
+        },
+        [] {},
+        [&] { sprite->visible = true, sprite->y = 30; },
+        [&] {
+            dotAt = {10, 31}, sprite->x = 20;
+        },
+        [&] { window.repaint(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        drawn.begin();
+        drawn.draw(*floor, back, {});
+        drawn.draw(*floor, dot, Matrix().translate(dotAt.x, dotAt.y));
+        view->tellChange(drawn.end(*floor));
+        window.present();
+        Bitmap expected(*floor);
+        if (sprite->visible) expected.draw(*sprite->bitmap, sprite->placement());
+        ASSERT_EQ(shown(), shownFor(expected));
     }
 }
 

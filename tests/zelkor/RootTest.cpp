@@ -44,7 +44,7 @@ TEST_F(Root, ASwitchInsideAnUpdateTakesEffectAtOnceAndFreesTheLeftState) {
     const std::weak_ptr<ZelState> left = ZelG::switchState(std::move(first));
     const std::weak_ptr<ZelEntity> leftEntity = state().spawn<ZelEntity>();
     const auto overlay = ZelG::zelkor()->spawnChild<platform::DisplayObject>();
-    EXPECT_EQ(defaultCamera->buffer, nullptr);
+    EXPECT_FALSE(defaultCamera->hasBuffer());
 
     machine.runFrames(2);
     EXPECT_EQ(calls, "C1 <1 D1 C2 U1 >2 R2 <2 U2 >2 R2 ");

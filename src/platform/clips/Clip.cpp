@@ -90,14 +90,10 @@ Rect Clip::bounds() const {
     return boundsOf(flattened(_pose, {}));
 }
 
-void Clip::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
+PixelRect Clip::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
     _shown = painted(matrix, Lifetime::PASSING);
-    if (_shown.bitmap) target.draw(*_shown.bitmap, Matrix().translate(_shown.x, _shown.y), options);
-}
-
-// The picture that `paint` lays, found again in the painter's keeping.
-std::optional<PixelRect> Clip::paintedArea(const Matrix& matrix) const {
-    return painted(matrix, Lifetime::PASSING).area();
+    if (!_shown.bitmap) return {};
+    return target.draw(*_shown.bitmap, Matrix().translate(_shown.x, _shown.y), options);
 }
 
 bool Clip::hitTest(Point local, HitPath& parts) {

@@ -48,8 +48,7 @@ public:
     std::optional<PictureKey> pictureKey(const Matrix& matrix = {}) const;
 
     Rect bounds() const override;
-    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
-    std::optional<PixelRect> paintedArea(const Matrix& matrix) const override;
+    PixelRect paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
     bool hitTest(Point local, HitPath& parts) override;
 
 private:

@@ -1,24 +1,28 @@
 #include "platform/display/BitmapView.h"
 
+#include <utility>
+
 namespace platform {
 
 Rect BitmapView::bounds() const {
     return bitmap ? bitmap->rect().toRect() : Rect{};
 }
 
-void BitmapView::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
-    if (!bitmap) return;
+PixelRect BitmapView::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
+    if (!bitmap) return {};
     DrawOptions own = options;
     own.smoothing = smoothing;
-    target.draw(*bitmap, matrix, own);
+    return target.draw(*bitmap, matrix, own);
 }
 
-// With a pixel around it for smoothing; a map that is not finite or flattens the plane is left to the
-// drawing.
-std::optional<PixelRect> BitmapView::paintedArea(const Matrix& matrix) const {
-    if (!bitmap) return PixelRect{};
-    if (!matrix.inverted()) return std::nullopt;
-    return PixelRect::around(matrix.apply(bitmap->rect().toRect())).grown(1);
+// Before the first word from the owner, nothing is known of what came before.
+void BitmapView::tellChange(const std::optional<PixelRect>& area) {
+    _changed = _isTold && _changed && area ? std::optional(_changed->united(*area)) : std::nullopt;
+    _isTold = true;
+}
+
+std::optional<PixelRect> BitmapView::takeChanges() {
+    return std::exchange(_changed, _isTold ? std::optional(PixelRect{}) : std::nullopt);
 }
 
 }  // namespace platform

@@ -59,18 +59,10 @@ Rect DisplayContainer::bounds() const {
     return all;
 }
 
-void DisplayContainer::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
-    for (const auto& child : _children) child->paintPlaced(target, matrix, options);
-}
-
-std::optional<PixelRect> DisplayContainer::paintedArea(const Matrix& matrix) const {
-    PixelRect all;
-    for (const auto& child : _children) {
-        const auto area = child->paintedAreaPlaced(matrix);
-        if (!area) return std::nullopt;
-        all = all.united(*area);
-    }
-    return all;
+PixelRect DisplayContainer::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
+    PixelRect painted;
+    for (const auto& child : _children) painted = painted.united(child->paintPlaced(target, matrix, options));
+    return painted;
 }
 
 bool DisplayContainer::hitTest(Point local, HitPath& parts) {

@@ -29,8 +29,7 @@ public:
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return _children; }
 
     Rect bounds() const override;
-    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
-    std::optional<PixelRect> paintedArea(const Matrix& matrix) const override;
+    PixelRect paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
     bool hitTest(Point local, HitPath& parts) override;
 
 private:

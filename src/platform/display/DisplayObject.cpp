@@ -28,26 +28,16 @@ Point DisplayObject::globalToLocal(Point global) const {
     return inverse ? inverse->apply(global) : Point{};
 }
 
-void DisplayObject::paint(Bitmap&, const Matrix&, const DrawOptions&) const {}
+PixelRect DisplayObject::paint(Bitmap&, const Matrix&, const DrawOptions&) const {
+    return {};
+}
 
-void DisplayObject::paintPlaced(Bitmap& target, const Matrix& parentMatrix, DrawOptions options) const {
-    if (!visible || !(alpha > 0)) return;
+PixelRect DisplayObject::paintPlaced(Bitmap& target, const Matrix& parentMatrix, DrawOptions options) const {
+    if (!visible || !(alpha > 0)) return {};
     const Matrix matrix = placement().concat(parentMatrix);
     options.alpha *= std::min(alpha, 1.0);
     if (clipRect) options.clip = options.clipped(PixelRect::around(matrix.apply(*clipRect)));
-    paint(target, matrix, options);
-}
-
-std::optional<PixelRect> DisplayObject::paintedArea(const Matrix&) const {
-    return std::nullopt;
-}
-
-std::optional<PixelRect> DisplayObject::paintedAreaPlaced(const Matrix& parentMatrix) const {
-    if (!visible || !(alpha > 0)) return PixelRect{};
-    const Matrix matrix = placement().concat(parentMatrix);
-    auto area = paintedArea(matrix);
-    if (area && clipRect) *area = area->intersected(PixelRect::around(matrix.apply(*clipRect)));
-    return area;
+    return paint(target, matrix, options);
 }
 
 bool DisplayObject::hitTest(Point local, HitPath&) {

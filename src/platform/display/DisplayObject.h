@@ -53,14 +53,11 @@ public:
     Point globalToLocal(Point global) const;
     /// The box around its picture in its own coordinates, without glows.
     virtual Rect bounds() const { return {}; }
-    /// Paints the picture through `matrix`, which stands in for the object's own place and scale.
-    virtual void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const;
+    /// Paints the picture through `matrix`, which stands in for the object's own place and scale, and gives
+    /// the pixels that it may have changed.
+    virtual PixelRect paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const;
     /// Paints it as a parent does, heeding its place, scale, alpha, `visible` and `clipRect`.
-    void paintPlaced(Bitmap& target, const Matrix& parentMatrix, DrawOptions options) const;
-    /// The pixels that `paint` through `matrix` may change, glows and all; none where that is not known.
-    virtual std::optional<PixelRect> paintedArea(const Matrix& matrix) const;
-    /// The same for `paintPlaced`.
-    std::optional<PixelRect> paintedAreaPlaced(const Matrix& parentMatrix) const;
+    PixelRect paintPlaced(Bitmap& target, const Matrix& parentMatrix, DrawOptions options) const;
 
     /// Whether the point, in its own coordinates, lies on its picture; by default, within `bounds`. An object
     /// with parts that take events of their own adds those that were hit to `parts`, the innermost first, and

@@ -81,8 +81,9 @@ void Shape::Figure::trace(const CairoCanvas& canvas, double shift) const {
     if (closed) cairo_close_path(canvas);
 }
 
-void Shape::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
-    if (_figures.empty()) return;
+// Cairo tells nothing of where it drew, so all that is open may have changed.
+PixelRect Shape::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
+    if (_figures.empty()) return {};
     const CairoCanvas canvas(target, matrix, options);
     cairo_set_line_cap(canvas, CAIRO_LINE_CAP_SQUARE);
     cairo_set_miter_limit(canvas, 2);
@@ -100,6 +101,7 @@ void Shape::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& optio
             cairo_stroke(canvas);
         }
     }
+    return options.clipped(target.rect());
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ public:
     void drawCircle(Point centre, double radius, const Style& style);
 
     Rect bounds() const override;
-    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
+    PixelRect paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
 
 private:
     struct Figure {

@@ -25,18 +25,17 @@ bool isSame(const WeakObject& a, const WeakObject& b) {
 
 /// Finds the topmost view whose bitmap fills the screen as it is, unmoved, unscaled, unclipped and at full
 /// alpha, under a container painted through `matrix`: the index of the child taken at each level, the
-/// innermost first. The bitmap is none where there is no such view.
-const Bitmap* findFloor(const DisplayContainer& container, const Matrix& matrix, const PixelRect& screen,
-                        std::vector<std::size_t>& path) {
+/// innermost first. The view is none where there is no such view.
+std::shared_ptr<BitmapView> findFloor(const DisplayContainer& container, const Matrix& matrix,
+                                      const PixelRect& screen, std::vector<std::size_t>& path) {
     const auto& children = container.children();
     for (std::size_t i = children.size(); i-- > 0;) {
         const DisplayObject& child = *children[i];
         if (!child.visible || !(child.alpha >= 1) || child.clipRect) continue;
         const Matrix placed = child.placement().concat(matrix);
-        const Bitmap* found = nullptr;
-        if (const auto* view = dynamic_cast<const BitmapView*>(&child)) {
-            if (view->bitmap && view->bitmap->rect() == screen && placed == Matrix())
-                found = view->bitmap.get();
+        std::shared_ptr<BitmapView> found;
+        if (auto view = std::dynamic_pointer_cast<BitmapView>(children[i])) {
+            if (view->bitmap && view->bitmap->rect() == screen && placed == Matrix()) found = std::move(view);
         } else if (const auto* inner = dynamic_cast<const DisplayContainer*>(&child)) {
             found = findFloor(*inner, placed, screen, path);
         }
@@ -48,24 +47,54 @@ const Bitmap* findFloor(const DisplayContainer& container, const Matrix& matrix,
     return nullptr;
 }
 
+/// Whether the containers on the path, which runs from the outermost level in, show anything above the child
+/// taken.
+bool showsAbove(const DisplayContainer& container, std::span<const std::size_t> taken) {
+    const auto& children = container.children();
+    const auto isShown = [](const auto& child) { return child->visible && child->alpha > 0; };
+    if (std::ranges::any_of(std::span(children).subspan(taken.front() + 1), isShown)) return true;
+    return taken.size() > 1 &&
+           showsAbove(static_cast<const DisplayContainer&>(*children[taken.front()]), taken.subspan(1));
+}
+
 /// Paints, the innermost first, what each container on the path holds above the child taken; `taken` runs
 /// from the outermost level in. The containers on the path are unclipped and at full alpha, so their children
-/// are painted as their parent would paint them. Gives the pixels that this may have changed, where known.
-std::optional<PixelRect> paintAbove(const DisplayContainer& container, const Matrix& matrix,
-                                    std::span<const std::size_t> taken, Bitmap& target) {
+/// are painted as their parent would paint them. Gives the pixels that this may have changed.
+PixelRect paintAbove(const DisplayContainer& container, const Matrix& matrix,
+                     std::span<const std::size_t> taken, Bitmap& target) {
     const auto& children = container.children();
     const DisplayObject& child = *children[taken.front()];
-    std::optional<PixelRect> painted = PixelRect{};
+    PixelRect painted;
     if (taken.size() > 1) {
         painted = paintAbove(static_cast<const DisplayContainer&>(child), child.placement().concat(matrix),
                              taken.subspan(1), target);
     }
-    for (std::size_t i = taken.front() + 1; i < children.size(); ++i) {
-        children[i]->paintPlaced(target, matrix, {});
-        const auto area = children[i]->paintedAreaPlaced(matrix);
-        painted = painted && area ? std::optional(painted->united(*area)) : std::nullopt;
-    }
+    for (std::size_t i = taken.front() + 1; i < children.size(); ++i)
+        painted = painted.united(children[i]->paintPlaced(target, matrix, {}));
     return painted;
+}
+
+bool isOpaque(std::span<const Pixel> pixels) {
+    Pixel common = OPAQUE;
+    for (const Pixel pixel : pixels) common &= pixel;
+    return common == OPAQUE;
+}
+
+/// Copies the rows of a picture of the same size that differ from those of `to`, and gives the box around
+/// them; none, with some of them copied, when one of them is not opaque. A row that is the same is not
+/// written, which is most of them in a still picture.
+std::optional<PixelRect> copyChangedRows(const Bitmap& from, Bitmap& to) {
+    int top = from.height();
+    int bottom = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        const auto row = from.row(y);
+        if (std::ranges::equal(row, to.row(y))) continue;
+        if (!isOpaque(row)) return std::nullopt;
+        std::ranges::copy(row, to.row(y).begin());
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom == 0 ? PixelRect{} : PixelRect{0, top, from.width(), bottom - top};
 }
 
 }  // namespace
@@ -165,35 +194,53 @@ CursorShape Stage::shownCursor() const {
     return overButton ? CursorShape::HAND : cursor;
 }
 
+// Mostly a camera's opaque picture, the floor, hides all that lies below it. Where its owner tells where it
+// changed, which it does only for an opaque picture, the picture changes only there and where something lay
+// over it: with nothing over it now, the floor is the picture itself; otherwise it is laid on the screen
+// there and what lies above it is painted over it. Where the owner does not tell, the floor is compared with
+// the screen once, and the rows that differ are laid.
 const Bitmap& Stage::render() {
     ++_renders;
-    // Mostly a camera's opaque picture hides all that lies below it: it is copied in one pass, and only what
-    // lies above it is painted over it. The screen then differs from the last one only in the rows that the
-    // copy wrote, which include those where something lay over it before, and in what is painted now. A
-    // picture drawn just as in the last round has the pixels that it had: it is laid again only where
-    // something lay over it.
+    const PixelRect whole = _screen.rect();
     _floorPath.clear();
-    const Bitmap* floor = findFloor(*this, {}, _screen.rect(), _floorPath);
-    std::optional<PixelRect> copied;
-    if (floor && floor->endRound() && floor == _floor && _overlaid) {
-        copied = _overlaid->intersected(_screen.rect());
-        _screen.copy(*floor, *copied, copied->x, copied->y);
-    } else if (floor) {
-        copied = _screen.copyIfOpaque(*floor);
+    const auto floor = findFloor(*this, {}, whole, _floorPath);
+    std::ranges::reverse(_floorPath);
+    const auto told = floor ? floor->takeChanges() : std::nullopt;
+    // Where the floor may differ from the last picture, as far as that is known without comparing them.
+    std::optional<PixelRect> stale;
+    if (told && _overlaid && isSame(_floor, floor) && !_menu)
+        stale = told->united(*_overlaid).intersected(whole);
+
+    if (stale && !showsAbove(*this, _floorPath)) {
+        _lastChange = *stale;
+        _overlaid = PixelRect{};
+        _isScreenShown = false;
+        return *floor->bitmap;
     }
-    std::optional<PixelRect> painted;
-    if (copied) {
-        std::ranges::reverse(_floorPath);
-        painted = paintAbove(*this, {}, _floorPath, _screen);
-    } else {
-        _screen.fill(_screen.rect(), OPAQUE);
-        paint(_screen, {}, {});
+    // Where the screen now differs from the last picture, under what lies above the floor.
+    std::optional<PixelRect> laid;
+    if (stale) {
+        const PixelRect area = _isScreenShown ? *stale : whole;
+        _screen.copy(*floor->bitmap, area, area.x, area.y);
+        laid = stale;
+    } else if (floor && !_menu) {
+        laid = copyChangedRows(*floor->bitmap, _screen);
+        if (laid && !_isScreenShown) laid = whole;
     }
-    const bool isKnown = copied && painted && !_menu;
-    _lastChange = isKnown ? copied->united(*painted).intersected(_screen.rect()) : _screen.rect();
-    _floor = isKnown ? floor : nullptr;
-    _overlaid = isKnown ? painted : std::nullopt;
+    _isScreenShown = true;
+    if (laid) {
+        const PixelRect painted = paintAbove(*this, {}, _floorPath, _screen);
+        _lastChange = laid->united(painted).intersected(whole);
+        _floor = floor;
+        _overlaid = painted;
+        return _screen;
+    }
+    _screen.fill(whole, OPAQUE);
+    paint(_screen, {}, {});
     if (_menu) _menu->paintPlaced(_screen, {}, {});
+    _lastChange = whole;
+    _floor.reset();
+    _overlaid.reset();
     return _screen;
 }
 

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class BitmapView;
 class ContextMenuView;
 
 enum class ScaleMode {
@@ -45,7 +46,8 @@ public:
     void releaseButton(PointerButton button);
     /// The shape that the system's pointer should have now.
     CursorShape shownCursor() const;
-    /// Paints the whole tree over black.
+    /// Paints the whole tree over black. The picture is the stage's own, or a camera's picture itself where
+    /// nothing lies over that, so it holds until the tree next changes.
     const Bitmap& render();
     /// How many times it has rendered.
     std::uint64_t renders() const { return _renders; }
@@ -65,8 +67,9 @@ private:
     std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
     std::uint64_t _renders = 0;
     PixelRect _lastChange;
-    const Bitmap* _floor = nullptr;      ///< The picture that the last screen was laid on, when known.
-    std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the screen is that picture.
+    std::weak_ptr<BitmapView> _floor;    ///< What the last picture was laid on, when known.
+    std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the picture is the floor's.
+    bool _isScreenShown = false;         ///< Whether the last picture was the screen rather than the floor.
     Point _pointer;
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.

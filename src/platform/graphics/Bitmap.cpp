@@ -61,18 +61,21 @@ Tile& sharedTile() {
     return tile;
 }
 
-/// Lays over `area` of the target the rows that `readRow(x, y, out)` makes.
+/// Lays over the `written` part of `area` of the target the rows that `readRow(x, y, out)` makes. A row is
+/// read from the left of its tile of `area` on, since a resampled pixel depends on where its row began.
 template <class RowReader>
-void compositeRows(pixman_image_t* target, const PixelRect& area, const DrawOptions& options,
-                   RowReader readRow) {
+void compositeRows(pixman_image_t* target, const PixelRect& area, const PixelRect& written,
+                   const DrawOptions& options, RowReader readRow) {
     Tile& tile = sharedTile();
     for (int y = area.y; y < area.bottom(); y += Tile::HEIGHT) {
         for (int x = area.x; x < area.right(); x += Tile::WIDTH) {
-            const PixelRect piece = area.intersected({x, y, Tile::WIDTH, Tile::HEIGHT});
+            const PixelRect piece = area.intersected({x, y, Tile::WIDTH, Tile::HEIGHT}).intersected(written);
+            if (piece.isEmpty()) continue;
             for (int line = 0; line < piece.height; ++line) {
-                readRow(x, y + line, std::span(tile.pixels).subspan(line * Tile::WIDTH, piece.width));
+                readRow(x, piece.y + line,
+                        std::span(tile.pixels).subspan(line * Tile::WIDTH, piece.right() - x));
             }
-            composite(tile.image.get(), 0, 0, target, piece, options);
+            composite(tile.image.get(), piece.x - x, 0, target, piece, options);
         }
     }
 }
@@ -97,6 +100,15 @@ std::optional<Transfer> onGrid(const PixelRect& source, const Matrix& matrix, co
     const Rect landing = matrix.apply(source.toRect());
     return Transfer(source, source, options.clipped(target), nearestPixel(landing.x),
                     nearestPixel(landing.y));
+}
+
+/// Where a resampled picture lands, with a rim of a pixel, within the target and the clip but not `within`:
+/// its rows are read from the left of this on.
+PixelRect resampledArea(const PixelRect& target, const PixelRect& source, const Matrix& matrix,
+                        const DrawOptions& options) {
+    const Rect withRim = matrix.apply(Rect{-0.5, -0.5, source.width + 1.0, source.height + 1.0});
+    const PixelRect open = options.clip ? target.intersected(*options.clip) : target;
+    return PixelRect::around(withRim).intersected(open);
 }
 
 bool areOpaque(std::span<const Pixel> pixels) {
@@ -131,39 +143,14 @@ void mixChannels(std::span<const Pixel> source, std::span<Pixel> own, const Colo
     });
 }
 
-/// A packed picture drawn into a bitmap, with all that decides what that does to its pixels.
-struct Step {
-    std::uint64_t source;
-    Matrix matrix;
-    DrawOptions options;
-    bool operator==(const Step&) const = default;
-};
-
-/// What was drawn into a bitmap in a round, while nothing but packed pictures was, the first covering it
-/// whole.
-struct Round {
-    /// More steps than any screen draws in a frame: a round that nobody ends stops growing.
-    static constexpr std::size_t MOST_STEPS = 1 << 14;
-    std::vector<Step> steps;
-    bool isTold = true;
-};
-
-/// Whether the picture, drawn so, leaves nothing of what was beneath it in the whole area.
-bool coversWhole(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options,
-                 const PixelRect& area) {
-    const bool isPlainShift = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1 &&
-                              matrix.tx == std::floor(matrix.tx) && matrix.ty == std::floor(matrix.ty);
-    const PixelRect covered{toInt(matrix.tx), toInt(matrix.ty), source.width(), source.height()};
-    return isPlainShift && options.alpha >= 1 && options.blend == BlendMode::NORMAL && !options.clip &&
-           covered.intersected(area) == area && source.isOpaqueWhole();
-}
-
 }  // namespace
 
-struct Bitmap::Rounds {
-    Round now;
-    Round before;
-};
+PixelRect drawnArea(const PixelRect& target, const PixelRect& source, const Matrix& matrix,
+                    const DrawOptions& options) {
+    if (!showsAny(source, matrix, options)) return {};
+    if (const auto transfer = onGrid(source, matrix, options, target)) return transfer->to;
+    return resampledArea(target, source, matrix, options).intersected(options.clipped(target));
+}
 
 struct Bitmap::Pixels {
     int width;
@@ -172,7 +159,6 @@ struct Bitmap::Pixels {
     std::span<Pixel> data{memory.get(), static_cast<size_t>(width) * height};
     std::size_t capacity = data.size();
     Image image = wrapPixels(data.data(), width, height);
-    std::unique_ptr<Rounds> rounds;  ///< From the first end of a round on.
 
     /// Without `given` memory its pixels are still to be written.
     Pixels(int columns, int rows, std::shared_ptr<Pixel[]> given = nullptr)
@@ -194,13 +180,7 @@ Bitmap::Bitmap(const Bitmap& other) : _pixels(std::make_unique<Pixels>(other.wid
 }
 
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
-
-// The pixels that come tell nothing of what this bitmap showed before.
-Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
-    _pixels = std::move(other._pixels);
-    spoilRound();
-    return *this;
-}
+Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 Bitmap::~Bitmap() = default;
 
 int Bitmap::width() const {
@@ -214,32 +194,11 @@ int Bitmap::stride() const {
 }
 
 std::span<Pixel> Bitmap::row(int y) {
-    spoilRound();
     return _pixels->data.subspan(static_cast<size_t>(y) * stride(), width());
 }
 
 std::span<const Pixel> Bitmap::row(int y) const {
     return _pixels->data.subspan(static_cast<size_t>(y) * stride(), width());
-}
-
-bool Bitmap::endRound() const {
-    auto& rounds = _pixels->rounds;
-    if (!rounds) {
-        rounds = std::make_unique<Rounds>();
-        return false;
-    }
-    // Pixels that others hold too may change behind its back.
-    const Round& now = rounds->now;
-    const bool repeats = _pixels->memory.use_count() == 1 && now.isTold &&
-                         (now.steps.empty() || (rounds->before.isTold && now.steps == rounds->before.steps));
-    std::swap(rounds->now, rounds->before);
-    rounds->now.steps.clear();
-    rounds->now.isTold = true;
-    return repeats;
-}
-
-void Bitmap::spoilRound() {
-    if (_pixels->rounds) _pixels->rounds->now.isTold = false;
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
@@ -251,17 +210,14 @@ Argb Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::setPixel(int x, int y, Argb color) {
-    spoilRound();
     if (rect().contains(x, y)) row(y)[x] = premultiplied(color);
 }
 
 void Bitmap::setRgb(int x, int y, Argb color) {
-    spoilRound();
     setPixel(x, y, (pixel(x, y) & OPAQUE) | (color & ~OPAQUE));
 }
 
 void Bitmap::fill(const PixelRect& area, Argb color) {
-    spoilRound();
     const PixelRect inside = area.intersected(rect());
     const Pixel value = premultiplied(color);
     for (int y = inside.y; y < inside.bottom(); ++y)
@@ -269,7 +225,6 @@ void Bitmap::fill(const PixelRect& area, Argb color) {
 }
 
 void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
-    spoilRound();
     const Transfer transfer(source.rect(), area, rect(), x, y);
     const int lines = transfer.to.height;
     const bool bottomFirst = &source == this && transfer.to.y > transfer.fromY;
@@ -281,66 +236,49 @@ void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
 }
 
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha) {
-    spoilRound();
     if (&source == this) return blend(Bitmap(source), area, x, y, alpha);
     const Transfer transfer(source.rect(), area, rect(), x, y);
     composite(source._pixels->image.get(), transfer.fromX, transfer.fromY, _pixels->image.get(), transfer.to,
               {.alpha = alpha});
 }
 
-void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options) {
-    spoilRound();
+PixelRect Bitmap::draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options) {
     if (&source == this) return draw(Bitmap(source), matrix, options);
-    if (!showsAny(source.rect(), matrix, options)) return;
+    const PixelRect area = drawnArea(rect(), source.rect(), matrix, options);
+    if (area.isEmpty()) return area;
     pixman_image_t* target = _pixels->image.get();
     const auto transfer = onGrid(source.rect(), matrix, options, rect());
     if (!transfer) {
         const Sampler sampler(source, *matrix.inverted(), options.smoothing);
-        const Rect withRim = matrix.apply(Rect{-0.5, -0.5, source.width() + 1.0, source.height() + 1.0});
-        return compositeRows(target, PixelRect::around(withRim).intersected(options.clipped(rect())), options,
-                             [&](int x, int y, std::span<Pixel> out) { sampler.readRow(x, y, out); });
+        compositeRows(target, resampledArea(rect(), source.rect(), matrix, options), area, options,
+                      [&](int x, int y, std::span<Pixel> out) { sampler.readRow(x, y, out); });
+        return area;
     }
-
-    if (wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, transfer->to, options))
-        return;
+    if (wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, area, options)) return area;
     if (matrix.a > 0) {
-        return composite(source._pixels->image.get(), transfer->fromX, transfer->fromY, target, transfer->to,
-                         options);
+        composite(source._pixels->image.get(), transfer->fromX, transfer->fromY, target, area, options);
+        return area;
     }
-    compositeRows(target, transfer->to, options, [&](int x, int y, std::span<Pixel> out) {
-        const auto line = source.row(transfer->fromY + y - transfer->to.y);
-        std::copy_n(line.rbegin() + transfer->fromX + (x - transfer->to.x), out.size(), out.begin());
+    compositeRows(target, area, area, options, [&](int x, int y, std::span<Pixel> out) {
+        const auto line = source.row(transfer->fromY + y - area.y);
+        std::copy_n(line.rbegin() + transfer->fromX + (x - area.x), out.size(), out.begin());
     });
+    return area;
 }
 
-// Drawing a packed picture writes through the row pointers and may go through a bitmap, which spoils the
-// round on the way; what counts is the step as a whole.
-void Bitmap::draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options) {
-    Rounds* const rounds = _pixels->rounds.get();
-    const bool wasTold = rounds && rounds->now.isTold;
-    drawUntold(source, matrix, options);
-    if (!rounds) return;
-    Round& now = rounds->now;
-    now.isTold = wasTold && now.steps.size() < Round::MOST_STEPS &&
-                 (!now.steps.empty() || coversWhole(source, matrix, options, rect()));
-    if (now.isTold) now.steps.push_back({source.serial(), matrix, options});
-}
-
-void Bitmap::drawUntold(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options) {
-    if (!showsAny(source.rect(), matrix, options)) return;
+PixelRect Bitmap::draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options) {
+    const PixelRect area = drawnArea(rect(), source.rect(), matrix, options);
+    if (area.isEmpty()) return area;
     const auto transfer = onGrid(source.rect(), matrix, options, rect());
-    if (transfer &&
-        wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, transfer->to, options)) {
-        return;
-    }
+    if (transfer && wideBlend(source, transfer->fromX, transfer->fromY, matrix.a < 0, *this, area, options))
+        return area;
     thread_local Bitmap unpacked(0, 0);
     unpacked.reshape(source.width(), source.height());
     unpacked.copy(source, 0, 0);
-    draw(unpacked, matrix, options);
+    return draw(unpacked, matrix, options);
 }
 
 void Bitmap::reshape(int width, int height) {
-    spoilRound();
     Pixels& own = *_pixels;
     if (own.width == width && own.height == height) return;
     const std::size_t count = static_cast<std::size_t>(checkedSide(width)) * checkedSide(height);
@@ -355,7 +293,6 @@ void Bitmap::reshape(int width, int height) {
 }
 
 void Bitmap::copy(const PackedBitmap& source, int x, int y) {
-    spoilRound();
     const Transfer transfer(source.rect(), source.rect(), rect(), x, y);
     const int from = transfer.fromX;
     for (int line = 0; line < transfer.to.height; ++line) {
@@ -374,7 +311,6 @@ void Bitmap::copy(const PackedBitmap& source, int x, int y) {
 }
 
 void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors) {
-    spoilRound();
     const PixelRect inside = area.intersected(rect());
     const Argb color = toByte(factors.alpha) << 24 | toByte(factors.red) << 16 | toByte(factors.green) << 8 |
                        toByte(factors.blue);
@@ -382,7 +318,6 @@ void Bitmap::colorTransform(const PixelRect& area, const ColorTransform& factors
 }
 
 void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares) {
-    spoilRound();
     if (&source == this) return merge(Bitmap(source), area, x, y, shares);
     const Transfer transfer(source.rect(), area, rect(), x, y);
     for (int line = 0; line < transfer.to.height; ++line) {
@@ -392,26 +327,6 @@ void Bitmap::merge(const Bitmap& source, const PixelRect& area, int x, int y, co
             mixChannels(transfer.sourceRow(source, line), transfer.targetRow(*this, line), shares);
         }
     }
-}
-
-// Row by row, so that the row that was compared is still at hand to be checked and copied; a row that stays
-// as it was is not written, which is most of them in a still picture.
-std::optional<PixelRect> Bitmap::copyIfOpaque(const Bitmap& source) {
-    spoilRound();
-    if (source.rect() != rect()) return std::nullopt;
-    Pixel common = OPAQUE;
-    int top = height();
-    int bottom = 0;
-    for (int y = 0; y < height(); ++y) {
-        const auto from = source.row(y);
-        for (const Pixel pixel : from) common &= pixel;
-        if (std::ranges::equal(from, row(y))) continue;
-        std::ranges::copy(from, row(y).begin());
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (common != OPAQUE) return std::nullopt;
-    return PixelRect{0, top, width(), std::max(bottom - top, 0)};
 }
 
 PixelRect Bitmap::visibleBounds() const {

@@ -31,11 +31,22 @@ struct DrawOptions {
     bool smoothing = true;
     bool snap = true;  ///< Whether a plain shift or mirror may land on the nearest whole pixel.
     std::optional<PixelRect> clip{};  ///< In the target's pixels.
+    /// Also in the target's pixels: only these are written, each as the drawing without it would write it,
+    /// which a clip does not promise of a resampled picture.
+    std::optional<PixelRect> within{};
 
-    /// The part of `area` that the clip lets through.
-    PixelRect clipped(const PixelRect& area) const { return clip ? area.intersected(*clip) : area; }
+    /// The part of `area` that the clip and `within` let through.
+    PixelRect clipped(const PixelRect& area) const {
+        const PixelRect open = clip ? area.intersected(*clip) : area;
+        return within ? open.intersected(*within) : open;
+    }
     bool operator==(const DrawOptions&) const = default;
 };
+
+/// The pixels of a target with the box `target` that drawing a picture with the box `source` through the map
+/// may change: where it lands, with a rim of a pixel where it is resampled, within the clip.
+PixelRect drawnArea(const PixelRect& target, const PixelRect& source, const Matrix& matrix,
+                    const DrawOptions& options);
 
 /// A 32-bit picture with alpha. Whatever reaches outside either bitmap is cut off, and drawing allocates
 /// nothing through `new`.
@@ -71,30 +82,20 @@ public:
     void copy(const Bitmap& source, const PixelRect& area, int x, int y);
     /// Replaces the pixels of the source's box, put at (x, y), with the source's, the clear ones included.
     void copy(const PackedBitmap& source, int x, int y);
-    /// Takes over an opaque picture of the same size in one pass, writing only the rows that differ, and
-    /// gives the rows that did. Any other gives none, and may have left its pixels here.
-    std::optional<PixelRect> copyIfOpaque(const Bitmap& source);
     /// Lays `area` of the source over the pixels at (x, y).
     void blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha = 1);
-    /// Lays the whole source over this one through the map. A plain shift or a left-to-right mirror snaps to
-    /// the nearest pixel and is as quick as `blend`.
-    void draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options = {});
+    /// Lays the whole source over this one through the map, and gives its `drawnArea`. A plain shift or a
+    /// left-to-right mirror snaps to the nearest pixel and is as quick as `blend`.
+    PixelRect draw(const Bitmap& source, const Matrix& matrix, const DrawOptions& options = {});
     /// The same, with the same pixels. Whatever is neither a plain shift nor a mirror is drawn from a copy
     /// unpacked into memory that is kept for the next.
-    void draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options = {});
+    PixelRect draw(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options = {});
     void colorTransform(const PixelRect& area, const ColorTransform& factors);
     /// Each channel becomes source × share + own × (1 − share).
     void merge(const Bitmap& source, const PixelRect& area, int x, int y, const ColorTransform& shares);
 
     /// The box around every pixel whose alpha is not 0; all zeros when there is none.
     PixelRect visibleBounds() const;
-
-    /// Ends a round of drawing into it, and begins the next; changes no pixel. True when the round changed
-    /// nothing, or when it drew what the round before did, step for step, both beginning by covering all of
-    /// it with an opaque packed picture: its pixels are then those that the round before left. Steps are
-    /// packed pictures drawn; anything else that writes into it, or takes a row to write, spoils the round,
-    /// as does being the first.
-    bool endRound() const;
 
     /// One row of premultiplied pixels; rows are `stride()` pixels apart.
     std::span<Pixel> row(int y);
@@ -105,11 +106,6 @@ public:
 
 private:
     struct Pixels;
-    struct Rounds;
-
-    void drawUntold(const PackedBitmap& source, const Matrix& matrix, const DrawOptions& options);
-    /// What is written now, other than a packed picture, keeps the round from telling anything.
-    void spoilRound();
 
     /// Lets its memory, grown if need be, stand for a bitmap of this size; the pixels are left as they are.
     void reshape(int width, int height);

@@ -49,6 +49,15 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// Rows [top, bottom) of a picture; empty when top >= bottom.
+struct RowSpan {
+    int top = 0;
+    int bottom = 0;
+
+    bool isEmpty() const { return top >= bottom; }
+    bool operator==(const RowSpan&) const = default;
+};
+
 /// An affine map: x' = a x + c y + tx, y' = b x + d y + ty. Each step applies after those before it.
 struct Matrix {
     double a = 1;

@@ -92,7 +92,7 @@ std::size_t pixelsOf(Run run) {
 
 }  // namespace
 
-bool PackedBitmap::isOpaqueWhole() const {
+bool PackedBitmap::findOpaqueWhole() const {
     for (int y = 0; y < _height; ++y) {
         int reached = 0;
         for (const Run run : runs(y)) {
@@ -125,6 +125,7 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _width(bitmap.width()), _heig
             _pixels.insert(_pixels.end(), row.begin() + run.begin, row.begin() + run.begin + pixelsOf(run));
         }
     }
+    _isOpaqueWhole = findOpaqueWhole();
 }
 
 Argb PackedBitmap::pixel(int x, int y) const {

@@ -45,7 +45,7 @@ public:
     /// Tells this picture, as it is now, from every other and from what it was before being assigned.
     std::uint64_t serial() const { return _serial.number; }
     /// Whether every pixel is opaque.
-    bool isOpaqueWhole() const;
+    bool isOpaqueWhole() const { return _isOpaqueWhole; }
 
     /// The runs of row `y`, from left to right.
     std::span<const Run> runs(int y) const {
@@ -98,6 +98,8 @@ private:
         }
     };
 
+    bool findOpaqueWhole() const;
+
     struct Row {
         std::uint32_t firstRun;
         std::uint32_t firstPixel;
@@ -109,6 +111,7 @@ private:
     std::vector<Row> _rows;  ///< One more than there are rows, which ends the last.
     std::vector<Run> _runs;
     std::vector<Pixel> _pixels;
+    bool _isOpaqueWhole;
     Serial _serial;
 };
 

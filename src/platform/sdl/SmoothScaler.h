@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
-#include "platform/sdl/ShownPicture.h"
 
 namespace platform {
 

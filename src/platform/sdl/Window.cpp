@@ -132,12 +132,12 @@ void Window::present() {
     if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED) return;
 
     const Bitmap& picture = _stage.render();
-    // The stage tells where its picture may differ from the one that it rendered before, which is the one
-    // shown unless a picture was rendered for something else in between.
-    const PixelRect& mayDiffer = _stage.lastChange();
-    if (const std::uint64_t before = std::exchange(_renders, _stage.renders()); before + 1 != _renders)
-        _shown.forget();
-    const RowSpan changed = _shown.takeChanges(picture, {mayDiffer.y, mayDiffer.bottom()});
+    // The stage tells where its picture differs from the one that it rendered before, which is the one shown
+    // unless a picture was rendered for something else in between.
+    const std::uint64_t before = std::exchange(_renders, _stage.renders());
+    const bool isKnown = std::exchange(_isShown, true) && before + 1 == _renders;
+    const PixelRect& change = _stage.lastChange();
+    const RowSpan changed = isKnown ? RowSpan{change.y, change.bottom()} : RowSpan{0, picture.height()};
     showCursor();
     if (changed.isEmpty()) return;
     if (_renderer) {
@@ -163,7 +163,7 @@ void Window::presentRendered(const Bitmap& picture, RowSpan changed) {
 }
 
 void Window::repaint() {
-    _shown.forget();
+    _isShown = false;
     _hasBars = false;
 }
 

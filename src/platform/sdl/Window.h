@@ -5,7 +5,6 @@
 #include "platform/SystemInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/Sdl.h"
-#include "platform/sdl/ShownPicture.h"
 #include "platform/sdl/SmoothScaler.h"
 
 namespace platform {
@@ -16,8 +15,8 @@ public:
     /// Throws when there is no display.
     Window(Stage& stage, const std::string& title, const std::optional<Bitmap>& icon);
 
-    /// Shows the stage's picture and pointer as they are now. A picture that is already shown is not sent
-    /// again, and only the rows that changed are uploaded.
+    /// Renders the stage, and shows its picture and pointer as they are now: only the rows that the stage
+    /// tells have changed are sent, unless the window does not hold the picture of the stage's last render.
     void present();
     /// Sends the whole picture again at the next `present`, as the window needs after an expose or a resize.
     void repaint();
@@ -49,8 +48,8 @@ private:
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;  ///< None where it would draw on the processor.
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> _handCursor;
-    ShownPicture _shown;
     std::uint64_t _renders = 0;           ///< Those of the stage when it was last shown.
+    bool _isShown = false;                ///< Whether the window holds that picture.
     std::optional<SmoothScaler> _scaler;  ///< For the window's own pixels, when there is no renderer.
     bool _hasBars = false;                ///< Whether the window's own pixels are black around the picture.
 };

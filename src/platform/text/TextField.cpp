@@ -198,17 +198,17 @@ Bitmap TextField::render(const PixelRect& area) const {
     return picture;
 }
 
-void TextField::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
+PixelRect TextField::paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const {
     const auto toLocal = matrix.inverted();
     const PixelRect open = options.clipped(target.rect());
-    if (!toLocal || open.isEmpty()) return;
+    if (!toLocal || open.isEmpty()) return {};
     int reach = 0;
     for (const Glow& glow : _filters) reach += glow.reach();
 
     const PixelRect seen = PixelRect::around(toLocal->apply(open.toRect())).grown(reach + 1);
     PixelRect area = PixelRect::around(bounds()).grown(reach).intersected(seen);
     area = area.intersected({area.x, area.y, LONGEST_PAINTED_SIDE, LONGEST_PAINTED_SIDE});
-    target.draw(render(area), Matrix().translate(area.x, area.y).concat(matrix), options);
+    return target.draw(render(area), Matrix().translate(area.x, area.y).concat(matrix), options);
 }
 
 }  // namespace platform

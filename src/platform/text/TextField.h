@@ -47,7 +47,7 @@ public:
     void setFilters(std::vector<Glow> filters);
 
     Rect bounds() const override;
-    void paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
+    PixelRect paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
 
 private:
     void updateWrapWidth();
