@@ -4,6 +4,7 @@
 #   start     seconds from the launch until the menu shows its Start button
 #   menu720   share of a core that a still menu costs in a 720 × 480 window, over SECONDS_MEASURED seconds (10 by default)
 #   menu1080  the same in a 1920 × 1080 window
+#   camp1080  the same for the camp, in a 1920 × 1080 window
 #   battle    share of a core that a battle costs in a 1920 × 1080 window while the hero runs after the pointer
 #   peakMiB   the process's peak resident memory
 # and at the end the median of each figure, and NEW's battle over OLD's pair by pair.
@@ -62,7 +63,7 @@ shot() { [[ -z ${SHOTS:-} ]] || xwd -silent -id "$window" | convert xwd:- "$SHOT
 
 # measure <program folder> <name>: one run; prints the figures on one line.
 measure() {
-    local data start shown menu720 menu1080 battle peak
+    local data start shown menu720 menu1080 camp1080 battle peak
     data=$(mktemp -d -p "$WORK")
     start=$(date +%s.%N)
     XDG_DATA_HOME=$data "$1/gravenfall" >/dev/null 2>&1 &
@@ -83,6 +84,11 @@ measure() {
     resize 720 480
     xdotool mousemove --window "$window" 360 432 click 1
     wait_for_pixel 22 405 $GO_GREEN
+    resize 1920 1080
+    settle
+    camp1080=$(core_share "$SECONDS_MEASURED")
+    resize 720 480
+    settle
     xdotool mousemove --window "$window" 105 398 click 1
     # The tutorial's two pages; its OK button lies lower on the second. A click after them throws a grenade.
     wait_for_pixel 300 388 $GO_GREEN
@@ -113,18 +119,18 @@ measure() {
     kill -TERM "$game_pid"
     wait "$game_pid" 2>/dev/null || true
     game_pid=
-    awk -v a="$start" -v b="$shown" -v m="$menu720" -v l="$menu1080" -v f="$battle" -v p="$peak" \
-        'BEGIN { printf "%.2f %s %s %s %s\n", b - a, m, l, f, p }'
+    awk -v a="$start" -v b="$shown" -v m="$menu720" -v l="$menu1080" -v c="$camp1080" -v f="$battle" -v p="$peak" \
+        'BEGIN { printf "%.2f %s %s %s %s %s\n", b - a, m, l, c, f, p }'
 }
 
-printf '%-4s %6s %8s %8s %8s %8s\n' build start menu720 menu1080 battle peakMiB
+printf '%-4s %6s %8s %8s %8s %8s %8s\n' build start menu720 menu1080 camp1080 battle peakMiB
 for round in $(seq 1 "$ROUNDS"); do
     for build in OLD NEW; do
         folder=$OLD
         [[ $build == OLD ]] || folder=$NEW
         figures=$(measure "$folder" "$build-$round")
         echo "$build $figures" >>"$WORK/figures"
-        printf '%-4s %6s %8s %8s %8s %8s\n' $build $figures
+        printf '%-4s %6s %8s %8s %8s %8s %8s\n' $build $figures
     done
 done
 
@@ -132,9 +138,9 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "medians:"
 for build in OLD NEW; do
     line=$build
-    for column in 2 3 4 5 6; do line="$line $(awk -v b=$build -v c=$column '$1 == b { print $c }' "$WORK/figures" | median)"; done
-    printf '%-4s %6s %8s %8s %8s %8s\n' $line
+    for column in 2 3 4 5 6 7; do line="$line $(awk -v b=$build -v c=$column '$1 == b { print $c }' "$WORK/figures" | median)"; done
+    printf '%-4s %6s %8s %8s %8s %8s %8s\n' $line
 done
-paste <(awk '$1 == "NEW" { print $5 }' "$WORK/figures") <(awk '$1 == "OLD" { print $5 }' "$WORK/figures") |
+paste <(awk '$1 == "NEW" { print $6 }' "$WORK/figures") <(awk '$1 == "OLD" { print $6 }' "$WORK/figures") |
     awk '{ printf "battle NEW/OLD: %.3f\n", $1 / $2 }' | tee "$WORK/ratios"
 echo "median battle NEW/OLD: $(awk '{ print $3 }' "$WORK/ratios" | median)"
