@@ -61,7 +61,11 @@ bool ZelDrawable::hasPicture() const {
 }
 
 void ZelDrawable::refreshTint() {
-    if (!hasPicture() || _color == NO_TINT) return _buffer.reset();
+    if (!hasPicture() || _color == NO_TINT) {
+        _buffer.reset();
+        _tinted.reset();
+        return;
+    }
     withPicture([&](const auto& picture) { tintCopy(picture); });
 }
 
@@ -83,6 +87,7 @@ void ZelDrawable::tintCopy(const Picture& picture) {
     _buffer->colorTransform(
         picture.rect(), {ZelColor::extractRed(_color) * PER_LEVEL, ZelColor::extractGreen(_color) * PER_LEVEL,
                          ZelColor::extractBlue(_color) * PER_LEVEL, 1});
+    _tinted = std::make_shared<const platform::PackedBitmap>(*_buffer);
 }
 
 void ZelDrawable::drawPicture(ZelCamera& camera) const {
@@ -98,7 +103,7 @@ void ZelDrawable::drawPicture(ZelCamera& camera) const {
     matrix.translate(place.x, place.y);
     const platform::DrawOptions options{
         .alpha = _alpha, .blend = blend, .smoothing = smoothing, .snap = quickDraw};
-    if (_buffer) return camera.draw(*_buffer, matrix, options);
+    if (_tinted) return camera.draw(_tinted, matrix, options);
     if (const auto* packed = std::get_if<std::shared_ptr<const platform::PackedBitmap>>(&_picture))
         return camera.draw(*packed, matrix, options);
     camera.draw(*std::get<std::shared_ptr<const platform::Bitmap>>(_picture), matrix, options);

@@ -44,7 +44,8 @@ private:
 
     std::variant<std::shared_ptr<const platform::Bitmap>, std::shared_ptr<const platform::PackedBitmap>>
         _picture;
-    std::optional<platform::Bitmap> _buffer;  ///< The tinted copy, while there is a tint.
+    std::optional<platform::Bitmap> _buffer;  ///< Where the tinted copy is made, while there is a tint.
+    std::shared_ptr<const platform::PackedBitmap> _tinted;  ///< The tinted copy, shown packed.
     double _alpha = 1;
     platform::Argb _color = NO_TINT;
 };
