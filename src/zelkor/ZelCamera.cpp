@@ -166,11 +166,6 @@ void ZelCamera::draw(std::shared_ptr<const platform::PackedBitmap> picture, cons
     }
 }
 
-void ZelCamera::draw(const platform::Bitmap& picture, const platform::Matrix& matrix,
-                     const platform::DrawOptions& options) {
-    if (platform::Bitmap* target = buffer()) target->draw(picture, matrix, options);
-}
-
 void ZelCamera::flushOwn() {
     _drawn.flush(*_bitmap);
     _picture->tellChange(std::nullopt);

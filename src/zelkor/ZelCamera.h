@@ -63,8 +63,6 @@ public:
     bool hasBuffer() const { return _target != nullptr; }
     void draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,
               const platform::DrawOptions& options);
-    void draw(const platform::Bitmap& picture, const platform::Matrix& matrix,
-              const platform::DrawOptions& options);
     /// Until `endDrawMask`, drawing goes into the mask; a second mask is ignored.
     void beginDrawMask(ZelMask& mask);
     void endDrawMask(ZelMask& mask);

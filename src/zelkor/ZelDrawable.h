@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "platform/graphics/PackedBitmap.h"
 #include "zelkor/ZelEntity.h"
@@ -29,21 +28,13 @@ public:
 
 protected:
     /// The picture is never changed: a tint goes on a copy, which only grows.
-    void showPicture(std::shared_ptr<const platform::Bitmap> picture);
     void showPicture(std::shared_ptr<const platform::PackedBitmap> picture);
     void drawPicture(ZelCamera& camera) const;
 
 private:
-    bool hasPicture() const;
     void refreshTint();
-    /// Calls `use` with the picture shown, if there is one.
-    template <class Use>
-    void withPicture(Use use) const;
-    template <class Picture>
-    void tintCopy(const Picture& picture);
 
-    std::variant<std::shared_ptr<const platform::Bitmap>, std::shared_ptr<const platform::PackedBitmap>>
-        _picture;
+    std::shared_ptr<const platform::PackedBitmap> _picture;
     std::optional<platform::Bitmap> _buffer;  ///< Where the tinted copy is made, while there is a tint.
     std::shared_ptr<const platform::PackedBitmap> _tinted;  ///< The tinted copy, shown packed.
     double _alpha = 1;
