@@ -192,7 +192,7 @@ TEST_F(HeroTest, AGrenadeHurtsEachEnemyNearerThan150ToItsBurst) {
     }
 }
 
-TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
+TEST_F(HeroTest, AGrenadeFlies5PixelsAFrameAfterATargetThatIsDestroyedOnTheWay) {
     save.gunpower[1] = 0;
     save.maxhp = 100'000;
     start();
@@ -203,7 +203,8 @@ TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
     ASSERT_FALSE(target.expired());
 
     const auto grenade = game().layer3->spawn<AddGrenade>(ZelPoint{800, 200}, target.lock());
-    runUntil([&] { return grenade->currentFrame > 63; });
+    // It leaves from 20 pixels below the hero, 550 off its target, and 106 steps of 5 bring it within 25.
+    EXPECT_EQ(runUntil([&] { return grenade->currentFrame > 63; }), 106 + 1);
     EXPECT_EQ(game().zombiesArr.size(), 1);
     EXPECT_NEAR(distance(placeOf(*grenade), {1350, 560}), 23, 3);
 }
