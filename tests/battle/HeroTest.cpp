@@ -1,4 +1,8 @@
+#include <cmath>
+
 #include "battle/BattleTest.h"
+#include "com/battle/enemies/Boss1.h"
+#include "com/battle/enemies/Boss22.h"
 #include "com/battle/enemies/Boss3.h"
 #include "com/battle/enemies/zombies.h"
 #include "com/battle/pickups/SingleCoin.h"
@@ -9,6 +13,16 @@
 namespace {
 
 using HeroTest = BattleTest;
+
+/// The bullets and rockets in flight, the hero's and his enemies'.
+std::vector<std::shared_ptr<const Shot>> shotsInFlight() {
+    std::vector<std::shared_ptr<const Shot>> shots;
+    const auto& layer = GameState::getInstance()->layer3->children;
+    for (int i = 0; i < layer.size(); ++i) {
+        if (auto shot = std::dynamic_pointer_cast<const Shot>(layer[i])) shots.push_back(std::move(shot));
+    }
+    return shots;
+}
 
 TEST_F(HeroTest, EachGunFiresAsItsHatAllows) {
     const struct {
@@ -49,6 +63,44 @@ TEST_F(HeroTest, EachGunFiresAsItsHatAllows) {
         const int damage = boss->maxHP - boss->curHP;
         EXPECT_TRUE(damage > 0 && damage % gun.power == 0) << damage;
         EXPECT_EQ(hero().heropower, gun.power);
+    }
+}
+
+TEST_F(HeroTest, EachFanOfThreeOpens15DegreesBetweenItsShots) {
+    const struct {
+        int gun, hat;  ///< The hero's; without a gun he holds his fire.
+        EnemyMaker make;
+        int frame;  ///< In which the fan is fired.
+    } fans[] = {
+        {2, 1, bringIn<Boss3>, 1},    // buckshot
+        {6, 8, bringIn<Boss3>, 1},    // rockets, under the hat that triples them
+        {0, 1, bringIn<Boss1>, 302},  // the first volleys of the bosses' guns
+        {0, 1, bringIn<Boss22>, 202},
+    };
+    for (const auto& fan : fans) {
+        save = {};
+        save.curGun = std::max(fan.gun, 1);
+        save.curHat = fan.hat;
+        fan.gun ? start() : startAsDummy();
+        const auto enemy = fan.make({});
+        SCOPED_TRACE(fan.gun ? "gun " + std::to_string(fan.gun) : enemy->toString());
+        // Aslant, within the reach of every gun and beyond that of any blow.
+        const ZelPoint offset{240, 40};
+        runPinned(*enemy, offset, fan.frame - 1);
+        const auto before = shotsInFlight();
+
+        runPinned(*enemy, offset);
+        std::vector<double> ways;
+        for (const auto& shot : shotsInFlight()) {
+            if (std::ranges::count(before, shot) == 0) ways.push_back(heading({}, shot->step));
+        }
+        ASSERT_EQ(ways.size(), 3);
+        // Turned from the first shot's way, so that none lies across the half turn.
+        std::vector<double> turns;
+        for (const double way : ways) turns.push_back(std::remainder(way - ways[0], 360));
+        std::ranges::sort(turns);
+        EXPECT_NEAR(turns[1] - turns[0], 15, 1e-9);
+        EXPECT_NEAR(turns[2] - turns[1], 15, 1e-9);
     }
 }
 
