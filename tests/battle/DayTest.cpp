@@ -151,6 +151,17 @@ TEST_F(DayTest, ADeathThatFadesBeforeTheVictoryLosesTheDay) {
     }
 }
 
+TEST_F(DayTest, ADayWonAgainAfterTheLastCountsForNothingMore) {
+    save.curDay = save.completeDays = DAY_COUNT;
+    for (const int quest : {quests::BRONZE, quests::SILVER, quests::GOLD}) save.quest[quest] = true;
+    start();
+    game().zombiLeft = game().zombikills = 1;
+    runUntil([] { return game().victoryGo; });
+    EXPECT_TRUE(shows("VictoryMenu_mc"));
+    EXPECT_EQ(std::tie(record().completeDays, record().curDay), std::tuple(DAY_COUNT, DAY_COUNT));
+    EXPECT_THAT(takeAchievements(), IsEmpty());
+}
+
 TEST_F(DayTest, TheCampSavesTheResultsOfTheDayAsItOpens) {
     run();
     enterCamp();
