@@ -210,6 +210,25 @@ TEST_F(HeroTest, AClickThrowsOneGrenadeThatHurtsAllAroundItsTarget) {
     EXPECT_EQ(record().grenadeThrows, 20);
 }
 
+TEST_F(HeroTest, AReleaseOverTheHomeButtonThrowsNothingAndOneBesideItThrowsAgain) {
+    save.herospeed = 0;  // Wherever the pointer goes, he stays by his target.
+    start();
+    bringIn<Zombie7>({200, 0});
+    run();
+    const ZelPoint home = find("Homebtn_mc").center();
+    setButton(true);
+    run();
+    machine.movePointer(home.x, home.y);
+    run();
+    setButton(false);
+    run();
+    EXPECT_FALSE(game().gamepause) << "the press began beside the button";
+    EXPECT_EQ(hero().grenadeCount, 3);
+
+    click(SCREEN_CENTER);
+    EXPECT_EQ(hero().grenadeCount, 2);
+}
+
 TEST_F(HeroTest, AGrenadeHurtsEachEnemyNearerThan150ToItsBurst) {
     // Bodies keep their places in metres of 30 pixels, so these stand exactly where they are put.
     const ZelPoint burst{900, 600};
