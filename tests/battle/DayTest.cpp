@@ -279,10 +279,8 @@ TEST_F(DayTest, APackComesEvery1501FramesAndEachKindComes) {
     std::vector<std::shared_ptr<const SupplyPack>> packs;
     // What came in the last frame, if anything did. One that lands by the hero is gone in the next.
     const auto newKind = [&]() -> std::string {
-        const auto& layer = game().layer2->children;
-        for (int i = 0; i < layer.size(); ++i) {
-            const auto pack = std::dynamic_pointer_cast<const SupplyPack>(layer[i]);
-            if (pack && std::ranges::count(packs, pack) == 0) {
+        for (const auto& pack : allIn<SupplyPack>(game().layer2)) {
+            if (std::ranges::count(packs, pack) == 0) {
                 packs.push_back(pack);
                 return className(typeid(*pack));
             }

@@ -14,16 +14,6 @@ namespace {
 
 using HeroTest = BattleTest;
 
-/// The bullets and rockets in flight, the hero's and his enemies'.
-std::vector<std::shared_ptr<const Shot>> shotsInFlight() {
-    std::vector<std::shared_ptr<const Shot>> shots;
-    const auto& layer = GameState::getInstance()->layer3->children;
-    for (int i = 0; i < layer.size(); ++i) {
-        if (auto shot = std::dynamic_pointer_cast<const Shot>(layer[i])) shots.push_back(std::move(shot));
-    }
-    return shots;
-}
-
 TEST_F(HeroTest, EachGunFiresAsItsHatAllows) {
     const struct {
         int gun, hat;
@@ -87,11 +77,11 @@ TEST_F(HeroTest, EachFanOfThreeOpens15DegreesBetweenItsShots) {
         // Aslant, within the reach of every gun and beyond that of any blow.
         const ZelPoint offset{240, 40};
         runPinned(*enemy, offset, fan.frame - 1);
-        const auto before = shotsInFlight();
+        const auto before = allIn<Shot>(game().layer3);
 
         runPinned(*enemy, offset);
         std::vector<double> ways;
-        for (const auto& shot : shotsInFlight()) {
+        for (const auto& shot : allIn<Shot>(game().layer3)) {
             if (std::ranges::count(before, shot) == 0) ways.push_back(heading({}, shot->step));
         }
         ASSERT_EQ(ways.size(), 3);
