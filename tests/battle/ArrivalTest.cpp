@@ -10,10 +10,10 @@ namespace {
 /// From here the view keeps every zombie's entry point clear of the walls, so none is moved to the far side.
 constexpr ZelPoint MID_YARD{760, 600};
 
-/// "Zombie4" gives "4"; a boss gives nothing.
-std::string zombieKind(const Enemy& enemy) {
+/// "Zombie4" gives "4", as the day table writes it; a boss keeps its name.
+std::string kindOf(const Enemy& enemy) {
     const std::string name = className(typeid(enemy));
-    return name.starts_with("Zombie") ? name.substr(6) : "";
+    return name.starts_with("Zombie") ? name.substr(6) : name;
 }
 
 /// The edge of the hero's view beyond which the enemy stands, as the day table writes it.
@@ -36,16 +36,16 @@ std::vector<std::string> linesOf(std::istream&& text) {
     return lines;
 }
 
-/// The whole day's zombies as they enter, one line for each, as in the fixture.
+/// The whole day's zombies and bosses as they enter, one line for each, as in the fixture.
 std::vector<std::string> expectedArrivals(int day) {
     std::vector<std::string> lines = linesOf(std::ifstream(ARRIVALS));
-    EXPECT_EQ(lines.size(), 826);
+    EXPECT_EQ(lines.size(), 830);
     std::erase_if(lines,
                   [&](const std::string& line) { return !line.starts_with(std::to_string(day) + ' '); });
     return lines;
 }
 
-/// A day with a hero who stands still, in which each zombie is noted and killed as it enters.
+/// A day with a hero who stands still, in which each enemy is noted and killed as it enters.
 class ArrivalTest : public BattleTest {
 protected:
     void startDay(int day) {
@@ -61,13 +61,8 @@ protected:
         frame += counts;
         for (const auto& enemy : game().zombiesArr) {
             if (enemy->deathBol) continue;
-            const std::string kind = zombieKind(*enemy);
-            if (kind.empty()) {
-                hasBoss = true;
-                continue;
-            }
             seen.push_back(std::to_string(game().curDay) + ' ' + std::to_string(frame) + ' ' +
-                           edgeOf(*enemy, hero()) + kind);
+                           edgeOf(*enemy, hero()) + kindOf(*enemy));
             kill(*enemy);
         }
     }
@@ -101,18 +96,17 @@ protected:
 
     int frame = 0;  ///< Of those in which the battle ran.
     std::vector<std::string> seen;
-    bool hasBoss = false;
 };
 
 class EveryDay : public ArrivalTest, public testing::WithParamInterface<int> {};
 
-TEST_P(EveryDay, EachZombieEntersOnItsFrameAtItsEdge) {
+TEST_P(EveryDay, EachZombieAndBossEntersOnItsFrameAtItsEdge) {
     const int day = GetParam();
     startDay(day);
-    // Until the day's zombies are all in: their kills fill the bar, or bring in the boss.
+    // Until the kills of all who came fill the bar.
     stepUntil([&] {
         if (game().isTip) press("PauseOk_mc");
-        return game().isVictory || hasBoss;
+        return game().isVictory;
     });
     expectSeen(expectedArrivals(day));
 }

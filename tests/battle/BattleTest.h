@@ -66,6 +66,15 @@ protected:
     static int countIn(const std::shared_ptr<ZelEntity>& layer) {
         return layer->children.count([](const ZelEntity& child) { return dynamic_cast<const T*>(&child); });
     }
+    template <class T>
+    static std::vector<std::shared_ptr<const T>> allIn(const std::shared_ptr<ZelEntity>& layer) {
+        std::vector<std::shared_ptr<const T>> found;
+        for (int i = 0; i < layer->children.size(); ++i) {
+            if (auto child = std::dynamic_pointer_cast<const T>(layer->children[i]))
+                found.push_back(std::move(child));
+        }
+        return found;
+    }
     std::vector<std::string> labels() const {
         std::vector<std::string> texts;
         for (const SceneItem& item : scene()) {

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "battle/BattleTest.h"
 #include "com/battle/DayReader.h"
 #include "com/battle/DayTable.h"
@@ -149,6 +151,17 @@ TEST_F(DayTest, ADeathThatFadesBeforeTheVictoryLosesTheDay) {
     }
 }
 
+TEST_F(DayTest, ADayWonAgainAfterTheLastCountsForNothingMore) {
+    save.curDay = save.completeDays = DAY_COUNT;
+    for (const int quest : {quests::BRONZE, quests::SILVER, quests::GOLD}) save.quest[quest] = true;
+    start();
+    game().zombiLeft = game().zombikills = 1;
+    runUntil([] { return game().victoryGo; });
+    EXPECT_TRUE(shows("VictoryMenu_mc"));
+    EXPECT_EQ(std::tie(record().completeDays, record().curDay), std::tuple(DAY_COUNT, DAY_COUNT));
+    EXPECT_THAT(takeAchievements(), IsEmpty());
+}
+
 TEST_F(DayTest, TheCampSavesTheResultsOfTheDayAsItOpens) {
     run();
     enterCamp();
@@ -261,11 +274,27 @@ TEST_F(DayTest, EachBossDayIsWonWithItsQuests) {
     }
 }
 
-TEST_F(DayTest, APackComesEvery1501Frames) {
+TEST_F(DayTest, APackComesEvery1501FramesAndEachKindComes) {
     startAsDummy();
-    for (const int packs : {1, 2}) {
-        EXPECT_EQ(runUntil([=] { return countIn<SupplyPack>(game().layer2) == packs; }), 1501);
+    std::vector<std::shared_ptr<const SupplyPack>> packs;
+    // What came in the last frame, if anything did. One that lands by the hero is gone in the next.
+    const auto newKind = [&]() -> std::string {
+        for (const auto& pack : allIn<SupplyPack>(game().layer2)) {
+            if (std::ranges::count(packs, pack) == 0) {
+                packs.push_back(pack);
+                return className(typeid(*pack));
+            }
+        }
+        return "";
+    };
+    std::set<std::string> kinds;
+    while (kinds.size() < 3 && packs.size() < 20) {
+        std::string kind;
+        EXPECT_EQ(runUntil([&] { return !(kind = newKind()).empty(); }), 1501);
+        kinds.insert(kind);
     }
+    EXPECT_THAT(kinds, ElementsAre("AmmoPack", "ArmorPack", "HealthPack"))
+        << "in " << packs.size() << " packs";
 }
 
 TEST_F(DayTest, TheMostExtremeSavesPlayToAnEnd) {

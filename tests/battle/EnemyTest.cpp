@@ -58,16 +58,17 @@ TEST_F(EnemyTest, EachKindHasItsPaceHealthAndReward) {
     }
 }
 
-TEST_F(EnemyTest, EachBlowLandsInItsFrame) {
+TEST_F(EnemyTest, EachBlowLandsInItsFrameAndTheHeaviestShakeTheView) {
     const struct {
         EnemyMaker make;
         int frame, damage;
         const char* sound;
+        bool shakesView;
     } blows[] = {
-        {bringIn<Zombie1>, 37, 15, "zhit"},   {bringIn<Zombie4>, 34, 80, "zhit"},
-        {bringIn<Zombie6>, 1, 150, "boom"},   {bringIn<Zombie7>, 102, 100, "zhit"},
-        {bringIn<Zombie8>, 37, 80, "zhit"},   {bringIn<Boss1>, 82, 80, "bosshit"},
-        {bringIn<Boss21>, 32, 80, "bosshit"}, {bringIn<Boss3>, 572, 300, "bosshit"},
+        {bringIn<Zombie1>, 37, 15, "zhit", false},   {bringIn<Zombie4>, 34, 80, "zhit", false},
+        {bringIn<Zombie6>, 1, 150, "boom", true},    {bringIn<Zombie7>, 102, 100, "zhit", false},
+        {bringIn<Zombie8>, 37, 80, "zhit", false},   {bringIn<Boss1>, 82, 80, "bosshit", true},
+        {bringIn<Boss21>, 32, 80, "bosshit", false}, {bringIn<Boss3>, 572, 300, "bosshit", true},
     };
     for (const auto& blow : blows) {
         startAsDummy();
@@ -75,9 +76,12 @@ TEST_F(EnemyTest, EachBlowLandsInItsFrame) {
         SCOPED_TRACE(enemy->toString());
         runPinned(*enemy, {45, 0}, blow.frame - 1);
         EXPECT_EQ(damageTaken(), 0);
+        // The hero stands still, so only a jolt moves the view.
+        const ZelPoint view = ZelG::camera->scroll;
         runPinned(*enemy, {45, 0});
         EXPECT_EQ(damageTaken(), blow.damage);
         EXPECT_THAT(takeSounds(), ElementsAre(blow.sound));
+        EXPECT_EQ(ZelG::camera->scroll != view, blow.shakesView);
     }
 }
 

@@ -1,4 +1,8 @@
+#include <cmath>
+
 #include "battle/BattleTest.h"
+#include "com/battle/enemies/Boss1.h"
+#include "com/battle/enemies/Boss22.h"
 #include "com/battle/enemies/Boss3.h"
 #include "com/battle/enemies/zombies.h"
 #include "com/battle/pickups/SingleCoin.h"
@@ -49,6 +53,44 @@ TEST_F(HeroTest, EachGunFiresAsItsHatAllows) {
         const int damage = boss->maxHP - boss->curHP;
         EXPECT_TRUE(damage > 0 && damage % gun.power == 0) << damage;
         EXPECT_EQ(hero().heropower, gun.power);
+    }
+}
+
+TEST_F(HeroTest, EachFanOfThreeOpens15DegreesBetweenItsShots) {
+    const struct {
+        int gun, hat;  ///< The hero's; without a gun he holds his fire.
+        EnemyMaker make;
+        int frame;  ///< In which the fan is fired.
+    } fans[] = {
+        {2, 1, bringIn<Boss3>, 1},    // buckshot
+        {6, 8, bringIn<Boss3>, 1},    // rockets, under the hat that triples them
+        {0, 1, bringIn<Boss1>, 302},  // the first volleys of the bosses' guns
+        {0, 1, bringIn<Boss22>, 202},
+    };
+    for (const auto& fan : fans) {
+        save = {};
+        save.curGun = std::max(fan.gun, 1);
+        save.curHat = fan.hat;
+        fan.gun ? start() : startAsDummy();
+        const auto enemy = fan.make({});
+        SCOPED_TRACE(fan.gun ? "gun " + std::to_string(fan.gun) : enemy->toString());
+        // Aslant, within the reach of every gun and beyond that of any blow.
+        const ZelPoint offset{240, 40};
+        runPinned(*enemy, offset, fan.frame - 1);
+        const auto before = allIn<Shot>(game().layer3);
+
+        runPinned(*enemy, offset);
+        std::vector<double> ways;
+        for (const auto& shot : allIn<Shot>(game().layer3)) {
+            if (std::ranges::count(before, shot) == 0) ways.push_back(heading({}, shot->step));
+        }
+        ASSERT_EQ(ways.size(), 3);
+        // Turned from the first shot's way, so that none lies across the half turn.
+        std::vector<double> turns;
+        for (const double way : ways) turns.push_back(std::remainder(way - ways[0], 360));
+        std::ranges::sort(turns);
+        EXPECT_NEAR(turns[1] - turns[0], 15, 1e-9);
+        EXPECT_NEAR(turns[2] - turns[1], 15, 1e-9);
     }
 }
 
@@ -158,6 +200,25 @@ TEST_F(HeroTest, AClickThrowsOneGrenadeThatHurtsAllAroundItsTarget) {
     EXPECT_EQ(record().grenadeThrows, 20);
 }
 
+TEST_F(HeroTest, AReleaseOverTheHomeButtonThrowsNothingAndOneBesideItThrowsAgain) {
+    save.herospeed = 0;  // Wherever the pointer goes, he stays by his target.
+    start();
+    bringIn<Zombie7>({200, 0});
+    run();
+    const ZelPoint home = find("Homebtn_mc").center();
+    setButton(true);
+    run();
+    machine.movePointer(home.x, home.y);
+    run();
+    setButton(false);
+    run();
+    EXPECT_FALSE(game().gamepause) << "the press began beside the button";
+    EXPECT_EQ(hero().grenadeCount, 3);
+
+    click(SCREEN_CENTER);
+    EXPECT_EQ(hero().grenadeCount, 2);
+}
+
 TEST_F(HeroTest, AGrenadeHurtsEachEnemyNearerThan150ToItsBurst) {
     // Bodies keep their places in metres of 30 pixels, so these stand exactly where they are put.
     const ZelPoint burst{900, 600};
@@ -192,7 +253,7 @@ TEST_F(HeroTest, AGrenadeHurtsEachEnemyNearerThan150ToItsBurst) {
     }
 }
 
-TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
+TEST_F(HeroTest, AGrenadeFlies5PixelsAFrameAfterATargetThatIsDestroyedOnTheWay) {
     save.gunpower[1] = 0;
     save.maxhp = 100'000;
     start();
@@ -203,7 +264,8 @@ TEST_F(HeroTest, AGrenadeFollowsATargetThatIsDestroyedOnTheWay) {
     ASSERT_FALSE(target.expired());
 
     const auto grenade = game().layer3->spawn<AddGrenade>(ZelPoint{800, 200}, target.lock());
-    runUntil([&] { return grenade->currentFrame > 63; });
+    // It leaves from 20 pixels below the hero, 550 off its target, and 106 steps of 5 bring it within 25.
+    EXPECT_EQ(runUntil([&] { return grenade->currentFrame > 63; }), 106 + 1);
     EXPECT_EQ(game().zombiesArr.size(), 1);
     EXPECT_NEAR(distance(placeOf(*grenade), {1350, 560}), 23, 3);
 }
