@@ -78,10 +78,10 @@ std::pair<nlohmann::json, bool> parse(std::string_view text) {
 
 }  // namespace
 
-RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
-    if (const auto failure = FolderLock::failureAt(_file.parent_path())) {
+RecordStore::RecordStore(fs::path file, std::optional<std::error_code> lockFailure) : _file(std::move(file)) {
+    if (lockFailure) {
         _isLeftAlone = true;
-        tellPlayer("Cannot lock " + _file.parent_path().string(), failure->message(),
+        tellPlayer("Cannot lock " + _file.parent_path().string(), lockFailure->message(),
                    "Another copy of the game may be using it, so this run saves nothing.");
     } else {
         removeStaleDrafts(_file);

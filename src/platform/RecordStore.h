@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "platform/Event.h"
 
@@ -15,9 +17,10 @@ class RecordStore {
 public:
     /// A file that was read and is no object is set aside, and the store starts empty; one with values that
     /// are lost when it is written again is first copied. One that cannot be read is left alone: the store
-    /// starts empty and never writes over it. Where the process could not lock the file's folder, the file is
-    /// read but left alone.
-    explicit RecordStore(std::filesystem::path file);
+    /// starts empty and never writes over it. Given why the file's folder could not be locked against other
+    /// programs, the file is read but left alone.
+    explicit RecordStore(std::filesystem::path file,
+                         std::optional<std::error_code> lockFailure = std::nullopt);
 
     nlohmann::json data = nlohmann::json::object();
 
