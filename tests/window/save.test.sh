@@ -173,3 +173,13 @@ test_a_lock_on_the_folder_alone_keeps_the_game_out() {
     exec {folder}<&-
 }
 
+# Where standard error is closed, what the game would say there goes nowhere, and not into its lock file.
+test_with_standard_error_closed_the_lock_file_stays_empty() {
+    mkdir -p "$SAVES"
+    echo '{"cookie": {"key__saves": [null, 1e999]}}' >"$SAVE"
+    launch Gravenfall sh -c 'exec "$0" 2>&-' "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    quit
+    expect test -e "$SAVE.damaged-1"
+    expect test ! -s "$SAVES/.lock"
+}
