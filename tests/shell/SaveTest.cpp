@@ -112,6 +112,10 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
          true,
          {{2, 15}, {3, 15}, {5, 1}, {6, 150}, {9, 1'000'000'000}, {10, 1'000'000'000}}},
         {"deeply nested", saveOf("[null, 3, " + deep + ", 2]"), true, {{1, 3}, {3, 2}}},
+        {"yes or no as other numbers",
+         saveOf(R"([null, 0, 1, 0, 0, 100, 100, 100, 0, 0, 0, 0, 15, 2, -1, "12", 0.5])"),
+         true,
+         {{13, true}, {14, true}, {15, true}, {16, true}}},
     };
     for (const auto& [name, text, isSetAside, slots] : cases) {
         SCOPED_TRACE(name);
