@@ -116,6 +116,10 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
          saveOf(R"([null, 0, 1, 0, 0, 100, 100, 100, 0, 0, 0, 0, 15, 2, -1, "12", 0.5])"),
          true,
          {{13, true}, {14, true}, {15, true}, {16, true}}},
+        {"a number too long for a whole one beside the save",
+         R"({"cookie": {"key__saves": [null, 3], "key_other": 123456789012345678901234567890}})",
+         true,
+         {{1, 3}}},
     };
     for (const auto& [name, text, isSetAside, slots] : cases) {
         SCOPED_TRACE(name);
