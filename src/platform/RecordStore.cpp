@@ -177,9 +177,13 @@ void RecordStore::setAside(std::string_view reason) {
     _mustBeCopied = false;
     const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
-        complain(trouble + "; it is set aside as " + moveAside().filename().string() + ".");
+        const std::string aside = moveAside().filename().string();
+        complain(trouble + "; it is set aside as " + aside + ".");
+        show("Cannot use " + _file.string() + "\n(" + std::string(reason) +
+             ").\n\nIt is set aside beside it as " + aside + ",\nand a new game begins.");
     } catch (const std::system_error& error) {
-        complain(trouble + ", nor set it aside: " + error.code().message() + ".");
+        tellPlayer(trouble + ", nor set it aside", error.code().message(),
+                   "A new game begins, and nothing is saved over the file until it can be set aside.");
     }
 }
 
@@ -198,11 +202,14 @@ void RecordStore::keepCopy(std::string_view reason) {
 void RecordStore::tellPlayer(const std::string& trouble, const std::string& reason,
                              const std::string& outcome) {
     complain(trouble + ": " + reason + ". " + outcome);
-    if (std::exchange(_hasToldPlayer, true) || !Platform::exists()) return;
     // A dialog breaks no lines by itself.
-    const Alert notice{
-        .message = trouble + ":\n" + reason + ".\n\n" + outcome, .title = "Save", .buttons = {"OK"}};
-    _notice = Platform::current().mobile().showAlert(notice, [](const std::string&) {});
+    if (!std::exchange(_hasToldPlayer, true)) show(trouble + ":\n" + reason + ".\n\n" + outcome);
+}
+
+void RecordStore::show(const std::string& message) {
+    if (!Platform::exists()) return;
+    const Alert notice{.message = message, .title = "Save", .buttons = {"OK"}};
+    _notices.push_back(Platform::current().mobile().showAlert(notice, [](const std::string&) {}));
 }
 
 std::string RecordStore::text() const {

@@ -201,6 +201,28 @@ TEST_F(Save, PlayGoesOnWhenTheDeviceRefusesItAndThePlayerIsToldOnce) {
     EXPECT_FALSE(device.openAlert);
 }
 
+TEST_F(Save, ThePlayerIsToldWhereADamagedOneIsSetAsideAndOfALaterSaveThatFails) {
+    std::ofstream(file) << saveOf("[null, 3, 4");
+    testing::internal::CaptureStderr();
+    GameDriver game({.saveFolder = folder});
+    auto& device = game.machine.mobile();
+    ASSERT_TRUE(device.openAlert);
+    EXPECT_THAT(device.openAlert->message,
+                testing::AllOf(testing::StartsWith("Cannot use " + file.string() + "\n(it is damaged)"),
+                               testing::HasSubstr("gravenfalllocal1.json.damaged-1"),
+                               testing::HasSubstr("a new game begins")));
+    EXPECT_EQ(device.openAlert->buttons.size(), 1);
+    device.answerAlert("0");
+
+    fs::create_directories(file / "in the way");
+    game.enterCamp();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.record().curDay, 1);
+    EXPECT_EQ(game.record().coins, 0);
+    ASSERT_TRUE(device.openAlert);
+    EXPECT_THAT(device.openAlert->message, testing::StartsWith("Cannot save to "));
+}
+
 TEST_F(Save, OneThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
     fs::create_symlink("/proc/self/mem", file);  // Its reads end in an I/O error.
     testing::internal::CaptureStderr();
