@@ -8,8 +8,8 @@ int main() {
     platform::outliveTheTerminal();
     return platform::runProgram([] {
         constexpr const char* TITLE = "Gravenfall";
-        const platform::FolderLock onlyCopy = platform::SdlPlatform::claimSaves(TITLE);
-        platform::SdlPlatform machine(TITLE, windowIcon());
+        platform::FolderLock saves = platform::SdlPlatform::claimSaves(TITLE);
+        platform::SdlPlatform machine(TITLE, windowIcon(), std::move(saves));
         machine.stage().spawnChild<Preloader>();
         machine.run();
     });

@@ -12,8 +12,9 @@ int main() {
     platform::outliveTheTerminal();
     return platform::runProgram([] {
         constexpr const char* TITLE = "Gravenfall";
-        const platform::FolderLock onlyCopy = platform::SdlPlatform::claimSaves(TITLE);
-        platform::SdlPlatform machine(TITLE, platform::Bitmap::fromPng(mobileIcon().at("gravenfall.png")));
+        platform::FolderLock saves = platform::SdlPlatform::claimSaves(TITLE);
+        platform::SdlPlatform machine(TITLE, platform::Bitmap::fromPng(mobileIcon().at("gravenfall.png")),
+                                      std::move(saves));
         machine.stage().spawnChild<mobile::MobileShell>(settings::MODULE_FILE, settings::ADVERT_UNIT);
         machine.run();
     });

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <map>
 #include <system_error>
 #include <utility>
 
@@ -60,10 +59,13 @@ fs::path target(fs::path file, std::error_code& error) {
     return file;
 }
 
-/// The folders that this process could not lock, with the reason.
-std::map<fs::path, std::error_code>& lockFailures() {
-    static std::map<fs::path, std::error_code> failures;
-    return failures;
+/// Opens what the path names so and locks it, never waiting: 0 when it holds it, else the reason.
+int lockOpened(int& descriptor, const fs::path& path, int flags) {
+    descriptor = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+    const int failure = errno;
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
+    return failure;
 }
 
 /// A name that this program has not used yet; its number tells which program left a draft behind.
@@ -184,34 +186,35 @@ fs::path userDataFolder() {
 FolderLock::FolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    // Network file systems lock only what is open for writing, which a folder cannot be; a plain file in it
-    // can.
-    _descriptor = open((folder / LOCK_FILE).c_str(),
-                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    // Where none can be made, as in a folder that cannot be written to, the folder itself stands for it.
-    if (_descriptor < 0) _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Older copies lock the folder alone. Network file systems lock only what is open for writing, which a
+    // folder cannot be; a plain file in it can, where the folder may be written to. The folder comes first,
+    // so that of two copies that start together, the one that has it has the file too.
+    int failure = lockOpened(_folder, folder, O_RDONLY | O_DIRECTORY);
+    if (failure != EWOULDBLOCK)
+        failure = lockOpened(_file, folder / LOCK_FILE, O_RDWR | O_CREAT | O_NOFOLLOW);
 
-    const bool isHeld = _descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0;
-    const int failure = isHeld ? 0 : errno;
     _isHeldElsewhere = failure == EWOULDBLOCK;
-    if (isHeld || _isHeldElsewhere) {
-        lockFailures().erase(folder.lexically_normal());
-    } else {
-        lockFailures()[folder.lexically_normal()] = std::error_code(failure, std::generic_category());
+    if (_isHeldElsewhere) {
+        release();
+    } else if (_folder < 0 && _file < 0) {
+        _failure = std::error_code(failure, std::generic_category());
     }
-    if (!isHeld && _descriptor >= 0) close(std::exchange(_descriptor, -1));
-}
-
-std::optional<std::error_code> FolderLock::failureAt(const fs::path& folder) {
-    const auto failure = lockFailures().find(folder.lexically_normal());
-    return failure == lockFailures().end() ? std::nullopt : std::optional(failure->second);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : _descriptor(std::exchange(other._descriptor, -1)), _isHeldElsewhere(other._isHeldElsewhere) {}
+    : _folder(std::exchange(other._folder, -1)),
+      _file(std::exchange(other._file, -1)),
+      _isHeldElsewhere(other._isHeldElsewhere),
+      _failure(other._failure) {}
 
 FolderLock::~FolderLock() {
-    if (_descriptor >= 0) close(_descriptor);
+    release();
+}
+
+void FolderLock::release() {
+    for (int* descriptor : {&_folder, &_file}) {
+        if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+    }
 }
 
 fs::path programFile() {

@@ -32,26 +32,32 @@ void removeStaleDrafts(const std::filesystem::path& file);
 /// `~/.local/share`.
 std::filesystem::path userDataFolder();
 
-/// A folder that one process at a time holds, for as long as the lock lives. The system drops it when the
-/// process ends in any way, and no program that it starts inherits it.
+/// A folder that one process at a time holds, for as long as the lock lives. It locks the folder itself and
+/// a lock file in it, each where it can be had, so that a process which can open only one of the two, and
+/// one that locks the folder alone, keep it out as well. The system drops it when the process ends in any
+/// way, and no program that it starts inherits it.
 class FolderLock {
 public:
     /// Makes the folder and a lock file in it if need be, and never waits. Holds nothing when another process
-    /// holds the folder, or when no lock can be had there.
+    /// holds either of the two, or when neither can be had.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;
     ~FolderLock();
 
-    /// Another process held the folder when this lock was made.
+    /// Another process held the folder or its lock file when this lock was made.
     bool isHeldElsewhere() const { return _isHeldElsewhere; }
-    /// Why the last lock of the folder that this process made could have it neither here nor elsewhere;
-    /// nothing when it held the folder, another process did, or this process made none.
-    static std::optional<std::error_code> failureAt(const std::filesystem::path& folder);
+    /// Why neither the folder nor its lock file could be had, here or elsewhere; nothing when this lock holds
+    /// one of them at least, or another process does.
+    std::optional<std::error_code> failure() const { return _failure; }
 
 private:
-    int _descriptor = -1;
+    void release();
+
+    int _folder = -1;
+    int _file = -1;
     bool _isHeldElsewhere = false;
+    std::optional<std::error_code> _failure;
 };
 
 /// The running program's own file, whatever the working folder.

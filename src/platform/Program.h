@@ -7,7 +7,7 @@
 namespace platform {
 
 /// Gives the exit status for `main`: 0 when `body` returns; when it throws, 1, after one line on standard
-/// error that says why.
+/// error that says why. First points each of the standard streams that is closed at /dev/null.
 int runProgram(const std::function<void()>& body);
 
 /// Writes "<program>: <reason>" on standard error as one line, at once.

@@ -1,7 +1,9 @@
 #include "platform/RecordStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -40,18 +42,47 @@ bool overflows(std::string_view token) {
     return std::isinf(std::strtod(std::string(token).c_str(), nullptr));
 }
 
+/// A whole number beyond 64 bits, which is read as a real and so written again with fewer digits.
+bool isTooLongToKeep(std::string_view token) {
+    const bool isNegative = token.starts_with('-');
+    const std::string_view digits = token.substr(isNegative);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::int64_t negative = 0;
+    std::uint64_t positive = 0;
+    const char* const end = token.data() + token.size();
+    const auto [_, error] = isNegative ? std::from_chars(token.data(), end, negative)
+                                       : std::from_chars(token.data(), end, positive);
+    return error == std::errc::result_out_of_range;
+}
+
+/// What of a text a document can hold.
+struct Readable {
+    std::string text;
+    /// Why writing it again loses some of what it holds; empty when nothing is lost.
+    std::string loss;
+};
+
 /// Replaces the values that no document can hold, so that they do not cost the others: what is nested too
-/// deeply becomes null, and a number beyond the range of reals a very large one.
-std::string withinLimits(std::string_view text) {
-    std::string result;
+/// deeply becomes null, and a number beyond the range of reals a very large one. Tells what is lost so, or
+/// when the text is written again.
+Readable withinLimits(std::string_view text) {
+    Readable result;
     for (int depth = 0; !text.empty();) {
         const std::string_view token = text.substr(0, tokenLength(text));
         text.remove_prefix(token.size());
 
-        if ((token == "[" || token == "{") && ++depth == MAX_DEPTH + 1) result += "null";
+        const bool isTooDeep = (token == "[" || token == "{") && ++depth == MAX_DEPTH + 1;
+        const bool isTooLarge = overflows(token);
+        if (isTooDeep) result.text += "null";
         if (depth <= MAX_DEPTH)
-            result += !overflows(token) ? token : token.front() == '-' ? "-1e308" : "1e308";
+            result.text += !isTooLarge ? token : token.front() == '-' ? "-1e308" : "1e308";
         if (token == "]" || token == "}") --depth;
+
+        if (isTooDeep || isTooLarge) {
+            result.loss = "some of its values cannot be read";
+        } else if (result.loss.empty() && isTooLongToKeep(token)) {
+            result.loss = "some of its numbers have more digits than are kept";
+        }
     }
     return result;
 }
@@ -78,10 +109,10 @@ std::pair<nlohmann::json, bool> parse(std::string_view text) {
 
 }  // namespace
 
-RecordStore::RecordStore(fs::path file) : _file(std::move(file)) {
-    if (const auto failure = FolderLock::failureAt(_file.parent_path())) {
+RecordStore::RecordStore(fs::path file, std::optional<std::error_code> lockFailure) : _file(std::move(file)) {
+    if (lockFailure) {
         _isLeftAlone = true;
-        tellPlayer("Cannot lock " + _file.parent_path().string(), failure->message(),
+        tellPlayer("Cannot lock " + _file.parent_path().string(), lockFailure->message(),
                    "Another copy of the game may be using it, so this run saves nothing.");
     } else {
         removeStaleDrafts(_file);
@@ -101,13 +132,14 @@ void RecordStore::load() {
                           "It is left as it is, and this run saves nothing over it.");
     }
 
-    const std::string readable = withinLimits(stored);
-    auto [document, isNameRepeated] = parse(readable);
+    Readable readable = withinLimits(stored);
+    auto [document, isNameRepeated] = parse(readable.text);
     if (!document.is_object()) return setAside("it is damaged");
 
     data = std::move(document);
-    if (readable != stored || isNameRepeated) {
-        keepCopy(readable != stored ? "some of its values cannot be read" : "it names two values alike");
+    if (isNameRepeated && readable.loss.empty()) readable.loss = "it names two values alike";
+    if (!readable.loss.empty()) {
+        keepCopy(readable.loss);
         if (_isOriginalKept) flush();
     }
 }
@@ -145,9 +177,13 @@ void RecordStore::setAside(std::string_view reason) {
     _mustBeCopied = false;
     const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
-        complain(trouble + "; it is set aside as " + moveAside().filename().string() + ".");
+        const std::string aside = moveAside().filename().string();
+        complain(trouble + "; it is set aside as " + aside + ".");
+        show("Cannot use " + _file.string() + "\n(" + std::string(reason) +
+             ").\n\nIt is set aside beside it as " + aside + ",\nand a new game begins.");
     } catch (const std::system_error& error) {
-        complain(trouble + ", nor set it aside: " + error.code().message() + ".");
+        tellPlayer(trouble + ", nor set it aside", error.code().message(),
+                   "A new game begins, and nothing is saved over the file until it can be set aside.");
     }
 }
 
@@ -166,11 +202,14 @@ void RecordStore::keepCopy(std::string_view reason) {
 void RecordStore::tellPlayer(const std::string& trouble, const std::string& reason,
                              const std::string& outcome) {
     complain(trouble + ": " + reason + ". " + outcome);
-    if (std::exchange(_hasToldPlayer, true) || !Platform::exists()) return;
     // A dialog breaks no lines by itself.
-    const Alert notice{
-        .message = trouble + ":\n" + reason + ".\n\n" + outcome, .title = "Save", .buttons = {"OK"}};
-    _notice = Platform::current().mobile().showAlert(notice, [](const std::string&) {});
+    if (!std::exchange(_hasToldPlayer, true)) show(trouble + ":\n" + reason + ".\n\n" + outcome);
+}
+
+void RecordStore::show(const std::string& message) {
+    if (!Platform::exists()) return;
+    const Alert notice{.message = message, .title = "Save", .buttons = {"OK"}};
+    _notices.push_back(Platform::current().mobile().showAlert(notice, [](const std::string&) {}));
 }
 
 std::string RecordStore::text() const {

@@ -3,21 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/Event.h"
 
 namespace platform {
 
 /// A JSON object that is kept in one file. Trouble is told in one line on standard error and never thrown;
-/// the first trouble that costs the player a save is also shown in the platform's dialog.
+/// the first trouble that costs the player a save is also shown in the platform's dialog, and so is a file
+/// that is set aside.
 class RecordStore {
 public:
     /// A file that was read and is no object is set aside, and the store starts empty; one with values that
     /// are lost when it is written again is first copied. One that cannot be read is left alone: the store
-    /// starts empty and never writes over it. Where the process could not lock the file's folder, the file is
-    /// read but left alone.
-    explicit RecordStore(std::filesystem::path file);
+    /// starts empty and never writes over it. Given why the file's folder could not be locked against other
+    /// programs, the file is read but left alone.
+    explicit RecordStore(std::filesystem::path file,
+                         std::optional<std::error_code> lockFailure = std::nullopt);
 
     nlohmann::json data = nlohmann::json::object();
 
@@ -27,8 +32,8 @@ public:
     std::size_t size() const;
     /// Empties the store and removes its file.
     void clear();
-    /// Keeps the file under a name that is not in use yet, says why, and empties the store.
-    /// While the file cannot be moved it is neither written over nor removed.
+    /// Keeps the file under a name that is not in use yet, tells the player why and that a new game begins,
+    /// and empties the store. While the file cannot be moved it is neither written over nor removed.
     void setAside(std::string_view reason);
     /// Keeps a copy of the file as it stands under a name that is not in use yet, and says why; `data` stays.
     /// Does nothing once what was read is kept aside. While no copy can be made, the file is not written
@@ -44,6 +49,8 @@ private:
     std::filesystem::path unusedAsideName() const;
     /// Says it in one line on standard error, and in a dialog if it is the first such trouble.
     void tellPlayer(const std::string& trouble, const std::string& reason, const std::string& outcome);
+    /// In the platform's dialog, which stays until it is answered.
+    void show(const std::string& message);
 
     std::filesystem::path _file;
     bool _mustBeMoved = false;     ///< Before the file is written over.
@@ -51,7 +58,7 @@ private:
     bool _isOriginalKept = false;  ///< What was read is kept aside already.
     bool _isLeftAlone = false;     ///< The file is neither written over, moved nor removed.
     bool _hasToldPlayer = false;
-    Subscription _notice;
+    std::vector<Subscription> _notices;
 };
 
 }  // namespace platform

@@ -164,6 +164,28 @@ TEST_F(RecordStoreTest, AValueBeyondTheLimitsDoesNotCostTheOthers) {
     EXPECT_TRUE(readFile(aside(1)) == bytes);
 }
 
+TEST_F(RecordStoreTest, AWholeNumberBeyond64BitsIsCopiedBeforeItLosesDigits) {
+    const struct {
+        const char* number;
+        bool isCopied;
+    } numbers[] = {
+        {"18446744073709551615", false},
+        {"-9223372036854775808", false},
+        {"1.5e300", false},
+        {"18446744073709551616", true},
+        {"-9223372036854775809", true},
+        {"123456789012345678901234567890", true},
+    };
+    for (const auto& [number, isCopied] : numbers) {
+        SCOPED_TRACE(number);
+        fs::remove(aside(1));
+        const std::string bytes = std::string(R"({"other": )") + number + "}";
+        write(bytes);
+        EXPECT_EQ(complaintsOf([&] { EXPECT_TRUE(RecordStore(file).flush()); }), isCopied);
+        EXPECT_EQ(readFile(aside(1)) == bytes, isCopied);
+    }
+}
+
 TEST_F(RecordStoreTest, AFileThatCannotBeSetAsideIsLeftAlone) {
     file = machine.dataFolder() / std::string(250, 'n');  // Any longer, and the system refuses the name.
     write("precious");

@@ -112,6 +112,14 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
          true,
          {{2, 15}, {3, 15}, {5, 1}, {6, 150}, {9, 1'000'000'000}, {10, 1'000'000'000}}},
         {"deeply nested", saveOf("[null, 3, " + deep + ", 2]"), true, {{1, 3}, {3, 2}}},
+        {"yes or no as other numbers",
+         saveOf(R"([null, 0, 1, 0, 0, 100, 100, 100, 0, 0, 0, 0, 15, 2, -1, "12", 0.5])"),
+         true,
+         {{13, true}, {14, true}, {15, true}, {16, true}}},
+        {"a number too long for a whole one beside the save",
+         R"({"cookie": {"key__saves": [null, 3], "key_other": 123456789012345678901234567890}})",
+         true,
+         {{1, 3}}},
     };
     for (const auto& [name, text, isSetAside, slots] : cases) {
         SCOPED_TRACE(name);
@@ -191,6 +199,28 @@ TEST_F(Save, PlayGoesOnWhenTheDeviceRefusesItAndThePlayerIsToldOnce) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot save to "));
     EXPECT_EQ(game.record().coins, 77);
     EXPECT_FALSE(device.openAlert);
+}
+
+TEST_F(Save, ThePlayerIsToldWhereADamagedOneIsSetAsideAndOfALaterSaveThatFails) {
+    std::ofstream(file) << saveOf("[null, 3, 4");
+    testing::internal::CaptureStderr();
+    GameDriver game({.saveFolder = folder});
+    auto& device = game.machine.mobile();
+    ASSERT_TRUE(device.openAlert);
+    EXPECT_THAT(device.openAlert->message,
+                testing::AllOf(testing::StartsWith("Cannot use " + file.string() + "\n(it is damaged)"),
+                               testing::HasSubstr("gravenfalllocal1.json.damaged-1"),
+                               testing::HasSubstr("a new game begins")));
+    EXPECT_EQ(device.openAlert->buttons.size(), 1);
+    device.answerAlert("0");
+
+    fs::create_directories(file / "in the way");
+    game.enterCamp();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.record().curDay, 1);
+    EXPECT_EQ(game.record().coins, 0);
+    ASSERT_TRUE(device.openAlert);
+    EXPECT_THAT(device.openAlert->message, testing::StartsWith("Cannot save to "));
 }
 
 TEST_F(Save, OneThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {

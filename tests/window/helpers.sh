@@ -28,6 +28,12 @@ fail() {
     exit 1
 }
 
+# Ends the test as skipped, for the reason given.
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+
 # expect <command>...
 expect() { "$@" || fail "$*"; }
 

@@ -3,8 +3,9 @@ SAVES=$XDG_DATA_HOME/gravenfall
 SAVE=$SAVES/gravenfalllocal1.json
 GO_GREEN=7FB93F
 
+# start_and_enter_the_camp [<prefix>...]
 start_and_enter_the_camp() {
-    launch Gravenfall "$BIN/gravenfall"
+    launch Gravenfall "$@" "$BIN/gravenfall"
     wait_for pixel_is 285 440 $GO_GREEN
     click 360 432
     wait_for pixel_is 22 405 $GO_GREEN
@@ -126,4 +127,59 @@ test_a_save_folder_that_cannot_be_searched_is_left_alone() {
     expect test "$(grep -c Cannot "$LOG")" = 1
     expect logged "Cannot read $SAVE: Permission denied\. .*"
     save_folder | expect cmp -s "$WORK/before" -
+}
+
+# A copy that started while the folder was read-only could make no lock file; one that starts once the folder
+# may be written to makes it, and is kept out all the same.
+test_a_copy_that_could_not_make_the_lock_file_keeps_out_one_that_could() {
+    mkdir -p "$SAVES"
+    chmod 500 "$SAVES"
+    launch Gravenfall "${AS_PLAYER[@]}" "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    expect test ! -e "$SAVES/.lock"
+    chmod 700 "$SAVES"
+    expect_a_second_copy_refused
+    quit
+}
+
+# Root's copy leaves a lock file that the player's cannot open. Either copy keeps the other out, and the
+# player's saves.
+test_a_lock_file_that_the_player_cannot_open_keeps_no_copy_beside_another() {
+    ((EUID == 0)) || skip "only root can leave a lock file that the player cannot open"
+    local player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chmod 755 "$WORK"
+    mkdir -p "$SAVES"
+    chown -R 65534:65534 "$XDG_DATA_HOME"
+    touch "$SAVES/.lock"
+    chmod 600 "$SAVES/.lock"
+
+    start_and_enter_the_camp "${player[@]}"
+    expect_a_second_copy_refused
+    quit
+
+    launch Gravenfall "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    expect_a_second_copy_refused "${player[@]}"
+    quit
+}
+
+# As older copies do, which lock the folder alone.
+test_a_lock_on_the_folder_alone_keeps_the_game_out() {
+    mkdir -p "$SAVES"
+    local folder
+    exec {folder}<"$SAVES"
+    flock --nonblock "$folder"
+    expect_a_second_copy_refused
+    exec {folder}<&-
+}
+
+# Where standard error is closed, what the game would say there goes nowhere, and not into its lock file.
+test_with_standard_error_closed_the_lock_file_stays_empty() {
+    mkdir -p "$SAVES"
+    echo '{"cookie": {"key__saves": [null, 1e999]}}' >"$SAVE"
+    launch Gravenfall sh -c 'exec "$0" 2>&-' "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    quit
+    expect test -e "$SAVE.damaged-1"
+    expect test ! -s "$SAVES/.lock"
 }

@@ -84,8 +84,8 @@ std::optional<double> numberIn(const std::string& text) {
     return isWhole && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-/// Clears `isKept` when the stored value has to be replaced: it is no number, is outside the limits, or is a
-/// fraction where a whole number belongs.
+/// Clears `isKept` when the stored value has to be replaced: it is no number, is outside the limits (a yes or
+/// no is 0 or 1), or is a fraction where a whole number belongs.
 template <class T>
 T readSlot(const nlohmann::json& stored, T fresh, T least, T most, bool& isKept) {
     std::optional<double> number;
@@ -96,13 +96,10 @@ T readSlot(const nlohmann::json& stored, T fresh, T least, T most, bool& isKept)
         isKept = isKept && stored.is_null();
         return fresh;
     }
-    if constexpr (std::is_same_v<T, bool>) {
-        return *number != 0;
-    } else {
-        const bool isWhole = std::is_floating_point_v<T> || *number == std::trunc(*number);
-        isKept = isKept && isWhole && *number >= least && *number <= most;
-        return static_cast<T>(std::clamp<double>(*number, least, most));
-    }
+    const bool isWhole = std::is_floating_point_v<T> || *number == std::trunc(*number);
+    isKept = isKept && isWhole && *number >= least && *number <= most;
+    if constexpr (std::is_same_v<T, bool>) return *number != 0;
+    return static_cast<T>(std::clamp<double>(*number, least, most));
 }
 
 }  // namespace

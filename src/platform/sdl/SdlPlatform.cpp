@@ -53,8 +53,9 @@ bool needsRepaint(Uint8 windowEvent) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon)
-    : Platform(std::random_device()()), _window(stage(), title, icon) {}
+SdlPlatform::SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon,
+                         std::optional<FolderLock> saves)
+    : Platform(std::random_device()()), _saves(std::move(saves)), _window(stage(), title, icon) {}
 
 SdlPlatform::~SdlPlatform() {
     clearStage();
@@ -136,6 +137,10 @@ std::int64_t SdlPlatform::calendarTime() const {
 
 std::filesystem::path SdlPlatform::dataFolder() const {
     return savesFolder();
+}
+
+std::optional<std::error_code> SdlPlatform::dataFolderLockFailure() const {
+    return _saves ? _saves->failure() : std::nullopt;
 }
 
 std::filesystem::path SdlPlatform::savesFolder() {

@@ -14,8 +14,9 @@ namespace platform {
 /// The real machine: a window, a sound card and the player's own folders.
 class SdlPlatform : public Platform {
 public:
-    /// Throws when there is no display.
-    explicit SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon = std::nullopt);
+    /// Throws when there is no display. Holds the lock of `claimSaves`, if given, to the end.
+    explicit SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon = std::nullopt,
+                         std::optional<FolderLock> saves = std::nullopt);
     ~SdlPlatform() override;
 
     /// Where the player's saves are kept.
@@ -33,6 +34,7 @@ public:
     Time now() const override { return std::chrono::steady_clock::now() - _start; }
     std::int64_t calendarTime() const override;
     std::filesystem::path dataFolder() const override;
+    std::optional<std::error_code> dataFolderLockFailure() const override;
     std::string moduleAddress() const override;
     /// A desktop has no portal and runs no downloaded code, so the client never arrives.
     Subscription loadPortalClient(const std::string&, PortalCompletion) override { return {}; }
@@ -48,6 +50,7 @@ private:
     void runDueTasks();
     void runFrames(int count);
 
+    const std::optional<FolderLock> _saves;
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     Window _window;
     SdlAudio _audio;
