@@ -19,6 +19,7 @@ clean_up() {
     [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
     wait 2>/dev/null
     if ((status != 0)) && [[ -f $LOG ]]; then sed 's/^/program: /' "$LOG" >&2; fi
+    chmod -R u+rwX "$WORK" || true  # A test may have shut a folder.
     rm -rf "$WORK"
 }
 trap clean_up EXIT
