@@ -10,7 +10,7 @@ LOG=$WORK/log
 program_pid=
 display_pid=
 
-export XDG_DATA_HOME=$WORK/data SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME=$WORK/data XDG_CACHE_HOME=$WORK/cache SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY SDL_RENDER_DRIVER SDL_VIDEODRIVER XMODIFIERS
 
 clean_up() {
