@@ -57,6 +57,22 @@ private:
     }
 };
 
+/// While it lives, the folder can be listed and written but not searched, as a player may leave one.
+class Unsearchable {
+public:
+    explicit Unsearchable(fs::path folder) : _folder(std::move(folder)) {
+        if (!_folder.empty()) fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    Unsearchable(const Unsearchable&) = delete;
+    Unsearchable& operator=(const Unsearchable&) = delete;
+    ~Unsearchable() {
+        if (!_folder.empty()) fs::permissions(_folder, fs::perms::owner_all);
+    }
+
+private:
+    fs::path _folder;
+};
+
 class RecordStoreTest : public testing::Test {
 protected:
     void write(const std::string& bytes) const { std::ofstream(file) << bytes; }
@@ -106,35 +122,33 @@ TEST_F(RecordStoreTest, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
 }
 
 TEST_F(RecordStoreTest, WhatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    const fs::path shut = machine.dataFolder() / "shut";
     const struct {
         const char* name;
         std::function<void()> make;
+        fs::path unsearchable;  // While the store tries the file.
     } unreadable[] = {
-        {"folder", [&] { fs::create_directory(file); }},
-        {"pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"folder", [&] { fs::create_directory(file); }, {}},
+        {"pipe", [&] { mkfifo(file.c_str(), 0600); }, {}},
         {"failing device",
-         [&] { fs::create_symlink("/proc/self/mem", file); }},  // Reads end in an I/O error.
-        {"folder that cannot be searched",
-         [&] {
-             write("{}");
-             fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_write);
-         }},
+         [&] { fs::create_symlink("/proc/self/mem", file); },
+         {}},  // Reads end in an I/O error.
+        {"folder that cannot be searched", [&] { write("{}"); }, file.parent_path()},
         {"link into a folder that cannot be searched",
          [&] {
-             const fs::path shut = machine.dataFolder() / "shut";
              fs::create_directory(shut);
              std::ofstream(shut / "save.json") << "{}";
-             fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
              fs::create_symlink(shut / "save.json", file);
-         }},
+         },
+         shut},
     };
-    for (const auto& [name, make] : unreadable) {
+    for (const auto& [name, make, unsearchable] : unreadable) {
         SCOPED_TRACE(name);
-        fs::permissions(file.parent_path(), fs::perms::owner_all);
         fs::remove_all(file);
         make();
         const auto before = fs::symlink_status(file).type();
         {
+            const Unsearchable folder(unsearchable);
             const AsAPlayer player;
             std::unique_ptr<RecordStore> store;
             EXPECT_EQ(complaintsOf([&] { store = std::make_unique<RecordStore>(file); }), 1);

@@ -10,7 +10,7 @@ LOG=$WORK/log
 program_pid=
 display_pid=
 
-export XDG_DATA_HOME=$WORK/data SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME=$WORK/data XDG_CACHE_HOME=$WORK/cache SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY SDL_RENDER_DRIVER SDL_VIDEODRIVER XMODIFIERS
 
 clean_up() {
@@ -19,6 +19,7 @@ clean_up() {
     [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
     wait 2>/dev/null
     if ((status != 0)) && [[ -f $LOG ]]; then sed 's/^/program: /' "$LOG" >&2; fi
+    chmod -R u+rwX "$WORK" || true  # A test may have shut a folder.
     rm -rf "$WORK"
 }
 trap clean_up EXIT

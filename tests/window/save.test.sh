@@ -115,8 +115,10 @@ test_without_locks_the_game_says_so_and_saves_nothing() {
 test_a_save_folder_that_cannot_be_searched_is_left_alone() {
     start_and_enter_the_camp
     quit
-    chmod 600 "$SAVES"
     save_folder >"$WORK/before"
+    local mode
+    mode=$(stat -c %a "$SAVES")
+    chmod 600 "$SAVES"
 
     launch Gravenfall "${AS_PLAYER[@]}" "$BIN/gravenfall"
     close_save_notice
@@ -126,6 +128,8 @@ test_a_save_folder_that_cannot_be_searched_is_left_alone() {
     quit
     expect test "$(grep -c Cannot "$LOG")" = 1
     expect logged "Cannot read $SAVE: Permission denied\. .*"
+    expect test "$(stat -c %a "$SAVES")" = 600
+    chmod "$mode" "$SAVES"
     save_folder | expect cmp -s "$WORK/before" -
 }
 
