@@ -15,12 +15,14 @@ test_clicks_lead_from_the_menu_into_a_battle() {
     quit
 }
 
-test_the_mobile_shell_runs_the_game_stretched() {
+# In a wider window, with bars of 180 pixels on either side.
+test_the_mobile_shell_runs_the_game_in_its_shape() {
     launch Gravenfall "$BIN/gravenfall-mobile"
     resize 1080 480
-    wait_for pixel_is 428 440 $GO_GREEN
-    click 660 432
-    wait_for pixel_is 33 405 $GO_GREEN
+    wait_for pixel_is 465 440 $GO_GREEN
+    expect pixel_is 5 240 000000
+    click 540 432
+    wait_for pixel_is 202 405 $GO_GREEN
     expect test -s "$SAVE"
     quit
 }

@@ -5,14 +5,18 @@ launch_shell() {
     launch Gravenfall "$WORK/gravenfall-mobile"
 }
 
-test_stretches_its_module_and_follows_the_focus() {
+# In a square window the picture keeps its shape, 700 x 467, with bars above and below it.
+test_fits_its_module_in_its_shape_and_follows_the_focus() {
     cp "$BIN/test-card.so" "$WORK/$MODULE_FILE"
     launch_shell
-    resize 360 720
-    wait_for pixel_is 5 710 0000FF
-    expect pixel_is 355 5 00FF00
-    click 100 600
-    wait_for logged "up 201 400"
+    resize 700 700
+    wait_for pixel_is 5 578 0000FF
+    expect pixel_is 5 120 FF0000
+    expect pixel_is 695 120 00FF00
+    expect pixel_is 5 110 000000
+    expect pixel_is 695 590 000000
+    click 175 408
+    wait_for logged "up 180 300"
 
     wait_for logged inside
     xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
