@@ -9,6 +9,7 @@
 #include "platform/Program.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Keys.h"
+#include "platform/sdl/MessageBox.h"
 
 namespace platform {
 namespace {
@@ -54,7 +55,7 @@ bool needsRepaint(Uint8 windowEvent) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon)
-    : Platform(std::random_device()()), _window(stage(), title, icon) {}
+    : Platform(std::random_device()()), _window(stage(), title, icon), _mobile(stage()) {}
 
 SdlPlatform::~SdlPlatform() {
     clearStage();
@@ -65,7 +66,6 @@ void SdlPlatform::run() {
     while (!_mobile.hasExited()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         _audio.reportEnds();
-        _mobile.reportAnswers();
         runDueTasks();
         runFrames(pacer.takeDueFrames(now(), framePeriod()));
         std::this_thread::sleep_until(
@@ -148,7 +148,7 @@ FolderLock SdlPlatform::claimSaves(const std::string& title) {
     const std::string message = title + " is already running.";
     // The line comes before the box, which waits for the player, and it is all where there is no display.
     tellError(message);
-    Notice({.message = message, .title = title, .buttons = {"OK"}}).wait();
+    showMessageBox(title, message);
     throw ToldError(message);
 }
 
