@@ -37,7 +37,8 @@ constexpr Slab OTHER_BUTTON{0xFFEDA03A, 0xFFF7B65A, 0xFF916331, 0xFFF7D2A1};
 constexpr double FOOT = 6;
 
 constexpr double SCREEN_MARGIN = 16;
-constexpr double PANEL_WIDTH = 520;
+constexpr double NARROWEST_PANEL = 400;
+constexpr double WIDEST_PANEL = 520;
 constexpr double PANEL_RADIUS = 16;
 constexpr double PADDING = 22;
 constexpr double BANNER_HEIGHT = 48;
@@ -107,14 +108,17 @@ AlertView::AlertView(const Alert& alert, Alert::Answer onAnswer, const Rect& scr
     spawnChild<Shape>()->drawRect(screen, {.fill = SHADE});
     _panel = spawnChild<DisplayContainer>();
     const auto back = _panel->spawnChild<Shape>();
-    const double width = std::min(PANEL_WIDTH, screen.width - 2 * SCREEN_MARGIN);
-
     const auto message = _panel->spawnChild<TextField>(TextFormat{
         .font = {}, .size = MESSAGE_SIZE, .color = MESSAGE_COLOR, .align = TextAlign::CENTER, .leading = 2});
-    message->setWordWrap(true);
-    message->setSize(width - 2 * (PADDING + WELL_PADDING), 0);
     message->setAutoSize(true);
     message->setText(alert.message);
+    // As wide as the message in one line, within bounds; a longer one wraps.
+    constexpr double AROUND_MESSAGE = 2 * (PADDING + WELL_PADDING);
+    const double widest = std::min(WIDEST_PANEL, screen.width - 2 * SCREEN_MARGIN);
+    const double width =
+        std::clamp(message->width() + AROUND_MESSAGE, std::min(NARROWEST_PANEL, widest), widest);
+    message->setWordWrap(true);
+    message->setSize(width - AROUND_MESSAGE, 0);
     const Rect well{PADDING, WELL_TOP, width - 2 * PADDING, message->height() + 2 * WELL_PADDING};
     message->x = well.x + WELL_PADDING;
     message->y = well.y + WELL_PADDING;
