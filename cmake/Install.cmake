@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 find_file(GRAVENFALL_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-league-spartan NO_DEFAULT_PATH
           DOC "The licence of the typeface")
 
-install(TARGETS gravenfall gravenfall-notice)
+install(TARGETS gravenfall)
 install(FILES assets/desktop/gravenfall.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/desktop/gravenfall.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
 install(FILES ${GRAVENFALL_FONT_LICENCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gravenfall RENAME font-licence.txt)

@@ -12,9 +12,12 @@ using platform::Platform;
 /// The game picks a scale mode of its own as it starts, so the shell insists for the first seconds.
 constexpr int FIT_INTERVAL_MS = 1000;
 constexpr int FIT_REPEATS = 8;
+/// A desktop keyboard's back key.
+constexpr int ESCAPE = 27;
 
-void stretchStage() {
-    Platform::current().stage().scaleMode = platform::ScaleMode::EXACT_FIT;
+/// As large as the screen allows, in its own shape, with bars beside it where the screen has another.
+void fitStage() {
+    Platform::current().stage().scaleMode = platform::ScaleMode::SHOW_ALL;
 }
 
 void onModuleError(const std::string& reason) {
@@ -32,10 +35,10 @@ void onQuitAnswer(const std::string& button) {
 }  // namespace
 
 MobileShell::MobileShell(const std::string& moduleFile, const std::string& advertUnit)
-    : _fitTimer(FIT_INTERVAL_MS, FIT_REPEATS, stretchStage) {
+    : _fitTimer(FIT_INTERVAL_MS, FIT_REPEATS, fitStage) {
     Platform& device = Platform::current();
-    stretchStage();
-    device.stage().align = platform::StageAlign::TOP_LEFT;
+    fitStage();
+    device.stage().align = platform::StageAlign::CENTER;
     device.mobile().setKeepAwake(true);
 
     _moduleLoad = platform::loadGameModule(moduleFile, std::bind_front(&MobileShell::onModuleLoaded, this),
@@ -50,7 +53,7 @@ void MobileShell::onModuleLoaded(std::shared_ptr<platform::DisplayObject> conten
 }
 
 void MobileShell::onKeyDown(platform::KeyEvent& key) {
-    if (key.keyCode != platform::KeyEvent::BACK) return;
+    if (key.keyCode != platform::KeyEvent::BACK && key.keyCode != ESCAPE) return;
     key.defaultPrevented = true;
     key.stopped = true;
     const platform::Alert question{

@@ -7,8 +7,8 @@
 
 namespace mobile {
 
-/// The root of the mobile edition: loads the game module, stretches it to the whole screen, keeps the device
-/// awake and asks before the Back key quits. It starts as it is made.
+/// The root of the mobile edition: loads the game module, fits it to the screen, keeps the device awake and
+/// asks before the Back key, or Escape, quits. It starts as it is made.
 class MobileShell : public platform::DisplayContainer {
 public:
     /// `moduleFile` lies beside the program. If it cannot be loaded, the shell stays empty.

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/AdvertClient.h"
+#include "platform/Alert.h"
 #include "platform/Event.h"
 
 namespace platform {
-
-struct Alert {
-    /// Gets the index of the chosen button as text; "-1" when none was, or the dialog could not be shown.
-    using Answer = std::function<void(const std::string& index)>;
-
-    std::string message;
-    std::string title;
-    std::vector<std::string> buttons;
-};
 
 /// What a mobile application asks of its device. The Back key comes as a key of the stage, and leaves the
 /// application unless a handler prevents it.
@@ -31,8 +20,8 @@ public:
 
     /// While on, the screen neither dims nor locks.
     virtual void setKeepAwake(bool on) = 0;
-    /// Shows the system's own dialog, and answers between frames while the subscription lives. The game goes
-    /// on meanwhile, and the dialog closes when the subscription goes.
+    /// Shows the dialog, and answers between frames while the subscription lives. The game goes on meanwhile,
+    /// and the dialog closes when the subscription goes.
     virtual Subscription showAlert(const Alert& alert, Alert::Answer onAnswer) = 0;
     virtual std::shared_ptr<AdvertClient> makeAdvertClient() = 0;
 

@@ -37,16 +37,18 @@ protected:
     platform::RecordingAdvertClient& adverts = *device.adverts;
 };
 
-TEST_F(MobileShellTest, RunsTheModuleOnItsOwnPlatformAndStretchesItForEightSeconds) {
+TEST_F(MobileShellTest, RunsTheModuleOnItsOwnPlatformAndKeepsItsShapeForEightSeconds) {
+    stage.align = platform::StageAlign::TOP_LEFT;
+    stage.scaleMode = ScaleMode::EXACT_FIT;
     EXPECT_TRUE(showsGame(*start()));
     EXPECT_TRUE(device.isKeptAwake);
-    EXPECT_EQ(stage.align, platform::StageAlign::TOP_LEFT);
-    EXPECT_EQ(stage.scaleMode, ScaleMode::EXACT_FIT);
+    EXPECT_EQ(stage.align, platform::StageAlign::CENTER);
+    EXPECT_EQ(stage.scaleMode, ScaleMode::SHOW_ALL);
 
     for (int second = 1; second <= 9; ++second) {
-        stage.scaleMode = ScaleMode::SHOW_ALL;
+        stage.scaleMode = ScaleMode::EXACT_FIT;
         machine.advance(1000);
-        EXPECT_EQ(stage.scaleMode == ScaleMode::EXACT_FIT, second <= 8) << second;
+        EXPECT_EQ(stage.scaleMode == ScaleMode::SHOW_ALL, second <= 8) << second;
     }
     machine.keyDown({.keyCode = 65, .charCode = 'a'});
     EXPECT_THAT(machine.traces, ElementsAre("key 65 97"));
@@ -80,7 +82,8 @@ TEST_F(MobileShellTest, WhatIsNoModuleLeavesTheEmptyShell) {
     fs::current_path(workingFolder);
 }
 
-TEST_F(MobileShellTest, BackAsksAndOnlyYesQuits) {
+TEST_F(MobileShellTest, BackOrEscapeAsksAndOnlyYesQuits) {
+    constexpr int ESCAPE = 27;
     start();
     machine.keyDown({.keyCode = KeyEvent::BACK});
     ASSERT_TRUE(device.openAlert);
@@ -90,7 +93,8 @@ TEST_F(MobileShellTest, BackAsksAndOnlyYesQuits) {
 
     for (const char* answer : {"1", "-1"}) {
         device.answerAlert(answer);
-        machine.keyDown({.keyCode = KeyEvent::BACK});
+        machine.keyDown({.keyCode = ESCAPE});
+        ASSERT_TRUE(device.openAlert);
     }
     EXPECT_THAT(machine.traces, ElementsAre("Answer NO!", "Ignore"));  // And the game saw no key.
     EXPECT_FALSE(device.hasExited());

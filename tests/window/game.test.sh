@@ -15,12 +15,14 @@ test_clicks_lead_from_the_menu_into_a_battle() {
     quit
 }
 
-test_the_mobile_shell_runs_the_game_stretched() {
+# In a wider window, with bars of 180 pixels on either side.
+test_the_mobile_shell_runs_the_game_in_its_shape() {
     launch Gravenfall "$BIN/gravenfall-mobile"
     resize 1080 480
-    wait_for pixel_is 428 440 $GO_GREEN
-    click 660 432
-    wait_for pixel_is 33 405 $GO_GREEN
+    wait_for pixel_is 465 440 $GO_GREEN
+    expect pixel_is 5 240 000000
+    click 540 432
+    wait_for pixel_is 202 405 $GO_GREEN
     expect test -s "$SAVE"
     quit
 }
@@ -79,7 +81,10 @@ test_sigint_saves_the_camp() {
 }
 
 test_yes_in_the_mobile_shell_saves_the_camp() {
-    quits_after_a_purchase 'answer_dialog -40' "$BIN/gravenfall-mobile"
+    local key
+    for key in XF86Back Escape; do
+        quits_after_a_purchase "ask_to_quit $key; answer_alert \$ALERT_FIRST" "$BIN/gravenfall-mobile"
+    done
 }
 
 # Closing the terminal that started the program sends SIGHUP.
@@ -100,20 +105,18 @@ test_output_that_nobody_reads_ends_nothing() {
     done
 }
 
-# quit_while_asked <how to quit>: presses Back, and quits by that command while the quit question is open.
+# quit_while_asked <how to quit>: asks to quit, and quits by that command while the question is open, which
+# the game shows in its own window without starting anything.
 quit_while_asked() {
-    xdotool key XF86Back
-    wait_for has_window "Exit Alert"
-    helpers=$(descendants "$program_pid")
+    ask_to_quit Escape
+    expect test -z "$(descendants "$program_pid")"
     eval "$1"
 }
 
-test_a_quit_while_the_mobile_edition_asks_saves_and_closes_the_question() {
-    local quit helpers
+test_a_quit_while_the_mobile_edition_asks_saves() {
+    local quit
     for quit in 'kill -TERM "$program_pid"' '"$BIN/close-window" "$WINDOW"'; do
         quits_after_a_purchase "quit_while_asked '$quit'" "$BIN/gravenfall-mobile"
-        wait_for have_ended $helpers
-        expect not has_window "Exit Alert"
     done
 }
 

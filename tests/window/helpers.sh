@@ -109,13 +109,32 @@ resize() { xdotool windowsize --sync "$WINDOW" "$1" "$2"; }
 move() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
 click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
 
-# answer_dialog <x>: presses Back, and clicks the quit dialog's row of buttons that far from its middle.
-answer_dialog() {
-    xdotool key XF86Back
-    wait_for has_window "Exit Alert"
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$(find_window "Exit Alert")")"
-    click $((WIDTH / 2 + $1)) $((HEIGHT - 28))
+# An alert shades the whole game, so that nothing of the game has the faces of its buttons: the game's green for
+# the first, orange for the others.
+ALERT_FIRST=7FB93F
+ALERT_OTHER=EDA03A
+
+# alert_button <RRGGBB>: prints "x y", the middle of the open alert's button with that face.
+alert_button() {
+    local box
+    box=$(xwd -silent -id "$WINDOW" | convert xwd:- -fill black +opaque "#$1" -format %@ info: 2>/dev/null)
+    [[ $box =~ ^([1-9][0-9]*)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    echo $((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
+}
+
+# answer_alert <RRGGBB>: clicks the open alert's button with that face, once no button is lit by the pointer.
+answer_alert() {
+    move 0 0
+    wait_for alert_button "$1" >/dev/null
+    click $(alert_button "$1")
+}
+
+# ask_to_quit <key>: presses the mobile edition's back key, and waits for its question to shade the game.
+ask_to_quit() {
+    local corner
+    corner=$(pixel 715 475)
+    xdotool key "$1"
+    wait_for not pixel_is 715 475 "$corner"
 }
 
 # screenshot <PNG file>

@@ -2,6 +2,7 @@
 SAVES=$XDG_DATA_HOME/gravenfall
 SAVE=$SAVES/gravenfalllocal1.json
 GO_GREEN=7FB93F
+SHADED_GO_GREEN=3E4C2E
 
 # start_and_enter_the_camp [<prefix>...]
 start_and_enter_the_camp() {
@@ -28,12 +29,10 @@ if ((EUID == 0)); then
     AS_PLAYER=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
 fi
 
-# Closes the notice of a trouble with the save, as its close button would.
+# Answers the alert of a trouble with the save, which shades the menu until then.
 close_save_notice() {
-    wait_for has_window Save
-    "$BIN/close-window" "$(find_window Save)"
-    wait_for not has_window Save
-    xdotool windowfocus --sync "$WINDOW"
+    wait_for pixel_is 285 440 $SHADED_GO_GREEN
+    answer_alert $ALERT_FIRST
 }
 
 # expect_a_second_copy_refused [<prefix>...]: started so without a display, it says so and ends.

@@ -1,18 +1,21 @@
-# A copy of the mobile shell in a folder of its own, with the program that shows its message boxes, so that the
-# test chooses what else lies beside it.
+# A copy of the mobile shell in a folder of its own, so that the test chooses what else lies beside it.
 launch_shell() {
-    cp "$BIN/gravenfall-mobile" "$BIN/gravenfall-notice" "$WORK/"
+    cp "$BIN/gravenfall-mobile" "$WORK/"
     launch Gravenfall "$WORK/gravenfall-mobile"
 }
 
-test_stretches_its_module_and_follows_the_focus() {
+# In a square window the picture keeps its shape, 700 x 467, with bars above and below it.
+test_fits_its_module_in_its_shape_and_follows_the_focus() {
     cp "$BIN/test-card.so" "$WORK/$MODULE_FILE"
     launch_shell
-    resize 360 720
-    wait_for pixel_is 5 710 0000FF
-    expect pixel_is 355 5 00FF00
-    click 100 600
-    wait_for logged "up 201 400"
+    resize 700 700
+    wait_for pixel_is 5 578 0000FF
+    expect pixel_is 5 120 FF0000
+    expect pixel_is 695 120 00FF00
+    expect pixel_is 5 110 000000
+    expect pixel_is 695 590 000000
+    click 175 408
+    wait_for logged "up 180 300"
 
     wait_for logged inside
     xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
@@ -20,12 +23,21 @@ test_stretches_its_module_and_follows_the_focus() {
     quit
 }
 
-test_without_a_module_back_still_asks_and_quits() {
+# answered_no <n>: the shell has heard NO that many times.
+answered_no() { [[ $(grep -c "^Answer NO!$" "$LOG") == "$1" ]]; }
+
+# The question is the game's own panel, over the empty shell; on a desktop keyboard Escape is the back key.
+test_without_a_module_back_and_escape_still_ask_and_quit() {
     launch_shell
     wait_for logged "Cannot load the game module: .*"
-    answer_dialog 40
-    wait_for logged "Answer NO!"
-    xdotool windowfocus --sync "$WINDOW"
-    answer_dialog -40
+    local key answers=0
+    for key in XF86Back Escape; do
+        ask_to_quit $key
+        answer_alert $ALERT_OTHER
+        wait_for answered_no $((++answers))
+        wait_for pixel_is 715 475 000000
+    done
+    ask_to_quit Escape
+    answer_alert $ALERT_FIRST
     expect_exit
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/display/AlertView.h"
 #include "platform/display/BitmapView.h"
 #include "platform/display/ContextMenuView.h"
 
@@ -115,19 +116,25 @@ int Stage::height() const {
 }
 
 Point Stage::pointer() const {
-    return _pointer;
+    return topAlert() ? _pointerBelowAlerts : _pointer;
 }
 
 void Stage::movePointer(Point position) {
     _pointer.x = toInt(std::floor(position.x));
     _pointer.y = toInt(std::floor(position.y));
     if (_menu) return _menu->highlightItemAt(_pointer);
+    if (const auto alert = topAlert()) return alert->highlightButtonAt(_pointer);
     bubble(&DisplayObject::pointerMove, updateHover());
 }
 
 void Stage::pressButton(PointerButton button) {
-    _takenByMenu[static_cast<size_t>(button)] = _menu != nullptr;
+    const auto alert = topAlert();
+    _takenAbove[static_cast<size_t>(button)] = _menu || alert;
     if (_menu) return pressInMenu();
+    if (alert) {
+        if (button == PointerButton::LEFT) alert->press(_pointer);
+        return;
+    }
 
     const HitPath path = updateHover();
     if (button == PointerButton::LEFT) _pressed = focus = innermostOf(path);
@@ -136,7 +143,10 @@ void Stage::pressButton(PointerButton button) {
 }
 
 void Stage::releaseButton(PointerButton button) {
-    if (_takenByMenu[static_cast<size_t>(button)]) return;
+    if (_takenAbove[static_cast<size_t>(button)]) {
+        if (const auto alert = topAlert(); alert && button == PointerButton::LEFT) releaseInAlert(*alert);
+        return;
+    }
 
     const HitPath path = updateHover();
     const auto pressed = button == PointerButton::LEFT ? std::exchange(_pressed, std::nullopt) : std::nullopt;
@@ -179,6 +189,32 @@ void Stage::openMenu(const HitPath& path) {
         _menu = std::make_unique<ContextMenuView>(*menu, _pointer, _screen.rect().toRect());
 }
 
+Subscription Stage::showAlert(const Alert& alert, Alert::Answer onAnswer) {
+    std::erase_if(_alerts, [](const auto& open) { return open.expired(); });
+    if (!topAlert()) _pointerBelowAlerts = _pointer;
+    auto view = std::make_shared<AlertView>(alert, std::move(onAnswer), _screen.rect().toRect());
+    view->highlightButtonAt(_pointer);
+    _alerts.push_back(view);
+    _menu.reset();
+    _pressed.reset();
+    return Subscription(std::move(view));
+}
+
+std::shared_ptr<AlertView> Stage::topAlert() const {
+    for (auto open = _alerts.rbegin(); open != _alerts.rend(); ++open) {
+        if (auto alert = open->lock()) return alert;
+    }
+    return nullptr;
+}
+
+void Stage::releaseInAlert(AlertView& alert) {
+    const std::optional<int> chosen = alert.release(_pointer);
+    if (!chosen) return;
+    std::erase_if(_alerts, [&](const auto& open) { return open.lock().get() == &alert; });
+    // The caller holds the view, so the handler may let go of the alert.
+    alert.onAnswer(std::to_string(*chosen));
+}
+
 void Stage::pressInMenu() {
     const auto menu = std::move(_menu);
     const ContextMenu::Item* item = menu->itemAt(_pointer);
@@ -187,6 +223,8 @@ void Stage::pressInMenu() {
 
 CursorShape Stage::shownCursor() const {
     if (_menu) return CursorShape::AUTO;
+    if (const auto alert = topAlert())
+        return alert->buttonAt(_pointer) ? CursorShape::HAND : CursorShape::AUTO;
     const bool overButton = std::ranges::any_of(_hovered, [](const WeakObject& hovered) {
         const auto object = hovered.lock();
         return object && object->visible && object->useHandCursor;
@@ -208,7 +246,8 @@ const Bitmap& Stage::render() {
     const auto told = floor ? floor->takeChanges() : std::nullopt;
     // Where the floor may differ from the last picture, as far as that is known without comparing them.
     std::optional<PixelRect> stale;
-    if (told && _overlaid && isSame(_floor, floor) && !_menu)
+    const bool isOverlaid = this->isOverlaid();
+    if (told && _overlaid && isSame(_floor, floor) && !isOverlaid)
         stale = told->united(*_overlaid).intersected(whole);
 
     if (stale && !showsAbove(*this, _floorPath)) {
@@ -223,7 +262,7 @@ const Bitmap& Stage::render() {
         const PixelRect area = _isScreenShown ? *stale : whole;
         _screen.copy(*floor->bitmap, area, area.x, area.y);
         laid = stale;
-    } else if (floor && !_menu) {
+    } else if (floor && !isOverlaid) {
         laid = copyChangedRows(*floor->bitmap, _screen);
         if (laid && !_isScreenShown) laid = whole;
     }
@@ -237,6 +276,9 @@ const Bitmap& Stage::render() {
     }
     _screen.fill(whole, OPAQUE);
     paint(_screen, {}, {});
+    for (const auto& open : _alerts) {
+        if (const auto alert = open.lock()) alert->paintPlaced(_screen, {}, {});
+    }
     if (_menu) _menu->paintPlaced(_screen, {}, {});
     _lastChange = whole;
     _floor.reset();

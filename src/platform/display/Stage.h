@@ -2,10 +2,12 @@
 
 #include <bitset>
 
+#include "platform/Alert.h"
 #include "platform/display/DisplayContainer.h"
 
 namespace platform {
 
+class AlertView;
 class BitmapView;
 class ContextMenuView;
 
@@ -37,8 +39,13 @@ public:
 
     int width() const;
     int height() const;
-    /// In whole pixels.
+    /// In whole pixels. It stays where it was while an alert is open.
     Point pointer() const;
+
+    /// Shows the alert over all else, and gives it the pointer, until a click on one of its buttons answers
+    /// it or the subscription goes. The newest one stands on top, and only it takes the pointer. The press of
+    /// a button that is under way when it opens clicks nothing.
+    Subscription showAlert(const Alert& alert, Alert::Answer onAnswer);
 
     // What a backend calls.
     void movePointer(Point position);
@@ -62,6 +69,11 @@ private:
     void bubble(PointerSlot slot, const HitPath& path, PointerButton button = PointerButton::LEFT);
     void openMenu(const HitPath& path);
     void pressInMenu();
+    /// The newest open alert, or null.
+    std::shared_ptr<AlertView> topAlert() const;
+    void releaseInAlert(AlertView& alert);
+    /// Whether something stands over the tree.
+    bool isOverlaid() const { return _menu || topAlert(); }
 
     Bitmap _screen;
     std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
@@ -71,11 +83,14 @@ private:
     std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the picture is the floor's.
     bool _isScreenShown = false;         ///< Whether the last picture was the screen rather than the floor.
     Point _pointer;
+    Point _pointerBelowAlerts;  ///< Where the pointer was when the open alerts came.
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.
     std::optional<std::weak_ptr<DisplayObject>> _pressed;
     std::unique_ptr<ContextMenuView> _menu;
-    std::bitset<3> _takenByMenu;  ///< By button: its press went to the menu, and so does its release.
+    std::vector<std::weak_ptr<AlertView>> _alerts;  ///< The oldest first; the subscriptions own them.
+    std::bitset<3>
+        _takenAbove;  ///< By button: its press went to the menu or an alert, and so does its release.
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlMobileServices.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,26 +33,11 @@ void SdlMobileServices::setKeepAwake(bool on) {
 }
 
 Subscription SdlMobileServices::showAlert(const Alert& alert, Alert::Answer onAnswer) {
-    auto open = std::make_shared<OpenAlert>(alert, std::move(onAnswer));
-    _open.push_back(open);
-    return Subscription(std::move(open));
+    return _stage.showAlert(alert, std::move(onAnswer));
 }
 
 std::shared_ptr<AdvertClient> SdlMobileServices::makeAdvertClient() {
     return std::make_shared<AbsentAdvertClient>();
-}
-
-void SdlMobileServices::reportAnswers() {
-    // A handler may open another box, or close one.
-    for (const std::weak_ptr<OpenAlert>& alert : std::exchange(_open, {})) {
-        const std::shared_ptr<OpenAlert> open = alert.lock();
-        if (!open) continue;
-        if (const std::optional<int> index = open->notice.answer()) {
-            open->onAnswer(std::to_string(*index));
-        } else {
-            _open.push_back(alert);
-        }
-    }
 }
 
 }  // namespace platform

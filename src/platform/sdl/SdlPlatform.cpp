@@ -9,6 +9,7 @@
 #include "platform/Program.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Keys.h"
+#include "platform/sdl/MessageBox.h"
 
 namespace platform {
 namespace {
@@ -55,7 +56,10 @@ bool needsRepaint(Uint8 windowEvent) {
 
 SdlPlatform::SdlPlatform(const std::string& title, const std::optional<Bitmap>& icon,
                          std::optional<FolderLock> saves)
-    : Platform(std::random_device()()), _saves(std::move(saves)), _window(stage(), title, icon) {}
+    : Platform(std::random_device()()),
+      _saves(std::move(saves)),
+      _window(stage(), title, icon),
+      _mobile(stage()) {}
 
 SdlPlatform::~SdlPlatform() {
     clearStage();
@@ -66,7 +70,6 @@ void SdlPlatform::run() {
     while (!_mobile.hasExited()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         _audio.reportEnds();
-        _mobile.reportAnswers();
         runDueTasks();
         runFrames(pacer.takeDueFrames(now(), framePeriod()));
         std::this_thread::sleep_until(
@@ -153,7 +156,7 @@ FolderLock SdlPlatform::claimSaves(const std::string& title) {
     const std::string message = title + " is already running.";
     // The line comes before the box, which waits for the player, and it is all where there is no display.
     tellError(message);
-    Notice({.message = message, .title = title, .buttons = {"OK"}}).wait();
+    showMessageBox(title, message);
     throw ToldError(message);
 }
 
