@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -306,4 +307,34 @@ BENCHMARK(ScaleToWindow)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillis
 BENCHMARK(StreamMusicSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(MixerWaitPerFrame)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void printHelp() {
+    std::printf("%s", R"(usage: gravenfall-bench [OPTION...]
+
+The benchmarks of Gravenfall, which time the game's costliest work on this machine. Each runs in rounds
+until its time is steady; --benchmark_filter=REGEX picks some of them:
+
+  ScreenCopy             a copy of one 720 x 480 screen, the yardstick to read the others against
+  CrowdFrame             a whole battle frame (update, render, physics) with 128 enemies of all kinds in
+                         view, 400 coins and 128 decals
+  CampFrame              a camp frame while the quests tab is dragged
+  CacheArt               caching all clips on one thread, with the memory that it takes
+  StartToMenu            from the start to the main menu's first frame, with all the art cached on the way
+  ScaleToWindow/W/S      a changed picture scaled to a window of 1920 x 1080 (W 1) or 1440 x 960 (W 0), by
+                         our own scaler (S 1) or by pixman (S 0)
+  StreamMusicSecond      a second of music decoded and mixed as the sound card asks for it
+  MixerWaitPerFrame      the longest that a frame waits in the mixer while a sound card mixes in real time
+
+Options of the benchmark library:
+)");
+    benchmark::PrintDefaultHelp();
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv, printHelp);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -22,12 +22,13 @@ Resource asset(std::string_view name) {
     return {name, gameAssets().at(name)};
 }
 
-/// Waits, as a sound card that plays in real time would, until the worker has the next block ready.
-void waitForWorker(const Voice& voice) {
+/// Waits, as a sound card that plays in real time would, until the worker has so many frames ready, the next
+/// block unless told otherwise. False when it has not in five seconds.
+bool waitForWorker(const Voice& voice, std::size_t frames = DEVICE_FRAMES) {
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!voice.isSpent() && voice.framesReady() < DEVICE_FRAMES &&
-           std::chrono::steady_clock::now() < deadline)
+    while (!voice.isSpent() && voice.framesReady() < frames && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(100us);
+    return voice.framesReady() >= frames;
 }
 
 int steepestStep(std::span<const std::int16_t> samples) {
@@ -214,6 +215,35 @@ TEST_F(Streaming, TheWorkerSleepsWhileNothingPlays) {
     const int woken = worker.wakeUps();
     std::this_thread::sleep_for(250ms);
     EXPECT_EQ(worker.wakeUps(), woken) << "while a stopped track is still held";
+}
+
+// The sound card here takes a block every millisecond, and waits for the worker only when less than a third
+// of a second stands ready, which a worker that keeps its lead never lets happen before it has refilled.
+TEST_F(Streaming, TheWorkerStaysAThirdOfASecondAheadAndRefillsAboutThriceASecond) {
+    constexpr std::size_t THIRD_OF_A_SECOND = SAMPLE_RATE / 3;
+    StreamWorker worker;
+    Mixer mixer;
+    const auto voice = std::make_shared<StreamedVoice>(tracks[0].bytes, 0, ENDLESS, SoundTransform{});
+    worker.keepFilled(voice);
+    mixer.add(voice);
+    ASSERT_TRUE(waitForWorker(*voice, 2 * THIRD_OF_A_SECOND)) << "the first fill";
+
+    std::vector<std::size_t> wakes;  // the frames played when the worker was seen to have woken again
+    int woken = worker.wakeUps();
+    Samples block(2 * DEVICE_FRAMES);
+    for (std::size_t played = DEVICE_FRAMES; played <= 4 * SAMPLE_RATE; played += DEVICE_FRAMES) {
+        mixer.render(block);
+        ASSERT_TRUE(waitForWorker(*voice, THIRD_OF_A_SECOND)) << "after " << played << " frames";
+        if (worker.wakeUps() != woken) {
+            woken = worker.wakeUps();
+            wakes.push_back(played);
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_GE(wakes.size(), 2U);
+    const double framesPerWake = static_cast<double>(wakes.back() - wakes.front()) / (wakes.size() - 1);
+    EXPECT_NEAR(framesPerWake / SAMPLE_RATE, 0.38, 0.04) << "seconds of music between refills";
+    EXPECT_EQ(mixer.lateFrames(), 0U);
 }
 
 TEST_F(Streaming, OnlyStereoAtTheDevicesRateIsStreamed) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "com/progress/ProgressRecord.h"
+#include "com/progress/Hats.h"
+#include "playtest/GameDriver.h"
 
 namespace {
 
@@ -118,6 +120,115 @@ TEST(RecordSlots, EachIsReadIntoItsOwnFieldAndWrittenFromIt) {
                 << "slot " << slot << ", " << fields[slot - 1].name;
         EXPECT_EQ(record.toList(), save);
     }
+}
+
+/// The least and the most that a saved number may be, for the fields whose names begin so.
+struct Range {
+    std::string field;
+    double least, most;
+};
+
+constexpr double MAX_COUNT = 1'000'000'000;
+constexpr double MAX_TUNING = 1'000'000;
+
+const std::vector<Range> RANGES = {
+    {"curlvl", 0, MAX_HERO_LEVEL},
+    {"curDay", 1, DAY_COUNT},
+    {"completeDays", 0, DAY_COUNT},
+    {"curexp", 0, MAX_COUNT},
+    {"maxexp", 1, MAX_COUNT},
+    {"maxhp", 1, MAX_TUNING},
+    {"maxar", 1, MAX_TUNING},
+    {"curar", 0, MAX_TUNING},
+    {"expoints", 0, MAX_COUNT},
+    {"coins", 0, MAX_COUNT},
+    {"curQuests", 0, QUEST_COUNT},
+    {"maxQuests", 1, MAX_TUNING},
+    {"zombiekills", 0, MAX_COUNT},
+    {"collectedCoins", 0, MAX_COUNT},
+    {"collectedBoxes", 0, MAX_COUNT},
+    {"grenadeThrows", 0, MAX_COUNT},
+    {"collectedHats", 0, HAT_COUNT},
+    {"collectedGuns", 1, GUN_COUNT},
+    {"curGun", 1, GUN_COUNT},
+    {"curHat", 1, HAT_COUNT + 1},  // the gift hat of eight claimed quests
+    {"herospeed", 1, 100},
+    {"magneto", 0, MAX_TUNING},
+    {"grenadeDmg", 0, MAX_TUNING},
+    {"coinInc", 0, 10'000},
+    {"healthInc", 0, MAX_TUNING},
+    {"armorInc", 0, MAX_TUNING},
+    {"grenadeInc", 0, 10'000},
+    {"herostat[", 1, MAX_UPGRADE_LEVEL},
+    {"gunstate[", 1, MAX_UPGRADE_LEVEL},
+    {"gunpower[", 0, MAX_TUNING},
+    {"gunspeed[", 0, MAX_TUNING},
+    {"gunradius[", 0, MAX_TUNING},
+};
+
+/// The range of the field, or nothing for a flag.
+std::optional<Range> rangeOf(const Field& field) {
+    for (const Range& range : RANGES) {
+        if (field.name == range.field || (range.field.ends_with('[') && field.name.starts_with(range.field)))
+            return range;
+    }
+    return std::nullopt;
+}
+
+/// The number as the field's type holds it.
+json asHeld(const Field& field, double number) {
+    return std::visit(
+        [&](const auto* held) { return json(static_cast<std::remove_cvref_t<decltype(*held)>>(number)); },
+        field.value);
+}
+
+/// A save with each number at one end of its range, and each flag set or not to match.
+json saveAtEnds(const std::vector<Field>& fields, bool isTop) {
+    json list = {nullptr};
+    for (const Field& field : fields) {
+        const std::optional<Range> range = rangeOf(field);
+        list.push_back(range ? asHeld(field, isTop ? range->most : range->least) : json(isTop));
+    }
+    return list;
+}
+
+TEST(RecordSlots, EachNumberKeepsBothEndsOfItsRangeAndIsBroughtBackFromBeyondThem) {
+    ProgressRecord record;
+    const std::vector<Field> fields = fieldsBySlot(record);
+    for (const Field& field : fields) {
+        EXPECT_EQ(rangeOf(field).has_value(), !std::holds_alternative<bool*>(field.value)) << field.name;
+    }
+
+    for (const bool isTop : {false, true}) {
+        SCOPED_TRACE(isTop ? "the most" : "the least");
+        const json ends = saveAtEnds(fields, isTop);
+        EXPECT_TRUE(record.fromList(ends)) << "no value needed replacing";
+        EXPECT_EQ(record.toList(), ends);
+
+        for (std::size_t slot = 1; slot <= fields.size(); ++slot) {
+            const std::optional<Range> range = rangeOf(fields[slot - 1]);
+            if (!range) continue;
+            json beyond = ends;
+            beyond[slot] = asHeld(fields[slot - 1], isTop ? range->most + 1 : range->least - 1);
+            EXPECT_FALSE(record.fromList(beyond)) << fields[slot - 1].name;
+            EXPECT_EQ(record.toList(), ends) << fields[slot - 1].name;
+        }
+    }
+}
+
+TEST(RecordSlots, ASaveAtTheTopOfEveryRangeIsPlayedAsItIsAndNotCopied) {
+    ProgressRecord top;
+    ASSERT_TRUE(top.fromList(saveAtEnds(fieldsBySlot(top), true)));
+    testing::internal::CaptureStderr();
+    GameDriver game({.save = top});
+    game.enterCamp();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(game.record().toList(), top.toList());
+    EXPECT_TRUE(isWearing(game.record(), HAT_COUNT));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(game.machine.dataFolder()))
+        files.push_back(entry.path().filename());
+    EXPECT_THAT(files, testing::ElementsAre("gravenfalllocal1.json")) << "no copy beside it";
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ has_message_box() { message_box >/dev/null; }
 # Every file of the save folder, with its time and its bytes.
 save_folder() { (cd "$SAVES" && ls -la --time-style=full-iso && sha1sum -- *); }
 
+# A prefix under which a library of ours, given in LD_PRELOAD, may come before the sanitizers' runtime.
+PRELOADING=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 # A prefix that makes the program's locks fail as on other file systems, by FAILING_LOCKS=network or all.
-WITH_FAILING_LOCKS=(env LD_PRELOAD="$BIN/failing-locks.so"
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+WITH_FAILING_LOCKS=("${PRELOADING[@]}" LD_PRELOAD="$BIN/failing-locks.so")
 # A prefix that runs the program with what the modes of files allow it, even when the tests run as root.
 AS_PLAYER=()
 if ((EUID == 0)); then
@@ -185,4 +186,30 @@ test_with_standard_error_closed_the_lock_file_stays_empty() {
     quit
     expect test -e "$SAVE.damaged-1"
     expect test ! -s "$SAVES/.lock"
+}
+
+# Each save is written under a name of its own and flushed to disk before it takes the save's name, and the
+# folder is flushed after that: wherever the power fails, the old save or the new one is there whole.
+test_each_save_reaches_the_disk_before_it_replaces_the_last() {
+    printf '%s\n' "move 360 432" down "frames 1" up "frames 40" |
+        "${PRELOADING[@]}" LD_PRELOAD="$BIN/flush-log.so" FLUSH_LOG="$WORK/calls" \
+            "$BIN/playtest" --save-dir "$SAVES" script >/dev/null
+    local folder
+    folder=$(realpath "$SAVES")
+    awk -F '\t' -v save="$folder/gravenfalllocal1.json" -v folder="$folder" '
+        $1 == "rename" && $3 == save {
+            if (!written[$2] || last[$2] != "flush") faults = faults $2 " became the save unflushed\n"
+            if (isFolderBehind) faults = faults "the folder was not flushed before the next save\n"
+            isFolderBehind = 1
+            saves++
+        }
+        $1 == "flush" && $2 == folder { isFolderBehind = 0 }
+        $1 == "write" { written[$2] = 1 }
+        { last[$2] = $1 }
+        END {
+            if (isFolderBehind) faults = faults "the folder was not flushed after the last save\n"
+            if (saves < 2) faults = faults "the game saved " saves + 0 " times, not twice\n"
+            printf "%s", faults
+        }' "$WORK/calls" >"$WORK/faults"
+    [[ ! -s $WORK/faults ]] || fail "$(cat "$WORK/calls" "$WORK/faults")"
 }

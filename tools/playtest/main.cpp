@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* USAGE = R"(usage: playtest [--seed N] [--save-dir DIR] [--trace FILE] MODE
+       playtest --help
 
 Runs the whole game without a window. The save lies in DIR, or else in a fresh temporary folder.
 
@@ -50,6 +51,10 @@ void runMonkey(const GameOptions& options, int frames) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (words.size() == 1 && words[0] == "--help") {
+        std::cout << USAGE;
+        return 0;
+    }
     GameOptions options;
     std::string tracePath;
     for (; words.size() >= 2; words.erase(words.begin(), words.begin() + 2)) {
