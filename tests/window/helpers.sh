@@ -35,6 +35,14 @@ skip() {
     exit 77
 }
 
+# Whether this shell may change the owner of any file and pass over the modes of files, as root
+# usually may.
+has_power_over_files() {
+    local powers
+    powers=$(awk '$1 == "CapEff:" { print $2 }' /proc/self/status)
+    (((16#$powers & 0xf) == 0xf))
+}
+
 # expect <command>...
 expect() { "$@" || fail "$*"; }
 

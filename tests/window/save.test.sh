@@ -149,7 +149,7 @@ test_a_copy_that_could_not_make_the_lock_file_keeps_out_one_that_could() {
 # Root's copy leaves a lock file that the player's cannot open. Either copy keeps the other out, and the
 # player's saves.
 test_a_lock_file_that_the_player_cannot_open_keeps_no_copy_beside_another() {
-    ((EUID == 0)) || skip "only root can leave a lock file that the player cannot open"
+    has_power_over_files || skip "only root can leave a lock file that the player cannot open"
     local player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     chmod 755 "$WORK"
     mkdir -p "$SAVES"
