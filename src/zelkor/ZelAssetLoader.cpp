@@ -4,12 +4,11 @@
 
 namespace {
 
-/// Builds an animation with `fill`, and gives what caches it, and `settle`.
-ZelWorkAhead::Result built(const std::string& key, const std::function<void(ZelAnimation&)>& fill,
-                           ZelWorkAhead::Finish settle = {}) {
+/// Builds an animation with `fill`, and gives what caches it.
+ZelWorkAhead::Finish built(const std::string& key, const std::function<void(ZelAnimation&)>& fill) {
     auto animation = std::make_shared<ZelAnimation>(key);
     fill(*animation);
-    return {[animation = std::move(animation)] { ZelAnimation::toCache(animation); }, std::move(settle)};
+    return [animation = std::move(animation)] { ZelAnimation::toCache(animation); };
 }
 
 }  // namespace
@@ -42,9 +41,11 @@ void ZelAssetLoader::addSprite(const SpriteSource& source, std::string_view key)
 void ZelAssetLoader::addClip(const platform::ClipSource& source, std::string_view key) {
     enqueue(key, source.name,
             {[source](const std::string& name) {
-                 return built(
-                     name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); },
-                     source.settle);
+                 auto finish =
+                     built(name, [&](ZelAnimation& animation) { animation.makeFromClip(*source.make()); });
+                 // Here, so that threads that run far ahead of the loader's steps stay within the budget too.
+                 if (source.settle) source.settle();
+                 return finish;
              },
              true});
 }
@@ -64,7 +65,7 @@ void ZelAssetLoader::addAtlas(const GraphicSource& source, std::string xml, std:
     enqueue(key, source.name, {[this, source, xml = std::move(xml)](const std::string& name) {
                 if (!_atlasStorage.containsKey(name))
                     _atlasStorage.set(name, std::make_shared<ZelAtlas>(source.make, xml));
-                return ZelWorkAhead::Result();
+                return ZelWorkAhead::Finish();
             }});
 }
 
@@ -84,7 +85,7 @@ void ZelAssetLoader::addGraphicFromAtlas(std::string atlasKey, std::string_view 
                                          "into list before to making animations.");
             }
             ZelAnimation::toCache(atlas->makeAnimation(prefix, name, originX, originY));
-            return ZelWorkAhead::Result();
+            return ZelWorkAhead::Finish();
         }});
 }
 
@@ -101,7 +102,7 @@ void ZelAssetLoader::buildAhead() {
         if (entry && entry->mayGoAhead) {
             jobs.emplace_back([entry, key] { return entry->build(key); });
         } else {
-            jobs.emplace_back([] { return ZelWorkAhead::Result(); });
+            jobs.emplace_back([] { return ZelWorkAhead::Finish(); });
         }
     }
     _ahead = std::make_unique<ZelWorkAhead>(std::move(jobs), workers);
@@ -163,7 +164,5 @@ void ZelAssetLoader::process(const std::string& key) {
         return;
     }
     // An entry replaced since the building began is built now.
-    const auto [finish, settle] = entry->build(key);
-    if (finish) finish();
-    if (settle) settle();
+    if (const ZelWorkAhead::Finish finish = entry->build(key)) finish();
 }

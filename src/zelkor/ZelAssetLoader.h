@@ -28,8 +28,8 @@ public:
     ZelSignal eventStart, eventProcess, eventComplete;
     int countPerStep = 10;
     /// Threads that build clips ahead of the steps, which still cache them in queue order; with none, each
-    /// clip is built at its turn. The loader settles each clip's source on its own thread, once the clip is
-    /// built.
+    /// clip is built at its turn. Each clip's source is settled on the thread that built the clip, as soon as
+    /// it is built.
     int workers = 0;
 
     /// Ends a run under way, and waits for the clips being built ahead; what is cached stays. A listener may
@@ -60,7 +60,7 @@ protected:
 private:
     struct Entry {
         /// Builds what was queued under the key, and gives what caches it.
-        std::function<ZelWorkAhead::Result(const std::string& key)> build;
+        std::function<ZelWorkAhead::Finish(const std::string& key)> build;
         bool mayGoAhead = false;  ///< Only clips: the rest is built on the game's thread, at its turn.
     };
 

@@ -13,58 +13,35 @@ namespace {
 using namespace std::chrono_literals;
 using Loading = FrameworkTest;
 
-TEST_F(Loading, EachClipSettlesItsSourceOnceOnTheLoadersThread) {
+// Settling lets go of the rasters beyond the library's budget, so threads that run ahead of the loader's
+// steps, which a window takes only between frames, must not leave it to them.
+TEST_F(Loading, EachClipSettlesItsSourceOnceAsSoonAsItIsBuilt) {
     const Art art("for n in 1..6\n  clip A{n} frames={n}\n    rect w={frame * 3} h=4\n    text \"{n}\" y=9");
-    const std::thread::id loaderThread = std::this_thread::get_id();
+    std::mutex lock;
+    std::condition_variable changed;
     std::vector<std::string> settled;
     ZelAssetLoader loader;
     for (int n = 1; n <= 6; ++n) {
         platform::ClipSource source = art.library.source("A" + std::to_string(n));
         source.settle = [&, key = source.name, settle = source.settle] {
-            settled.push_back(key + (std::this_thread::get_id() == loaderThread ? "" : " elsewhere"));
             settle();
+            const std::scoped_lock locked(lock);
+            settled.push_back(key);
+            changed.notify_all();
         };
         loader.addClip(source);
     }
     loader.countPerStep = 2;
     loader.workers = 3;
     loader.buildAhead();
+    {
+        std::unique_lock locked(lock);
+        ASSERT_TRUE(changed.wait_for(locked, 5s, [&] { return settled.size() == 6; }));
+    }
     loader.start();
     machine.advance(5);
     EXPECT_THAT(settled, testing::UnorderedElementsAre("A1", "A2", "A3", "A4", "A5", "A6"));
     EXPECT_EQ(ZelAnimation::fromCache("A6")->totalFrames, 6);
-}
-
-TEST(WorkAhead, SettlesAJobOnTheCallersThreadAsSoonAsItIsDoneBeforeItsTurn) {
-    std::mutex lock;
-    std::condition_variable changed;
-    bool isBegun = false;
-    std::optional<std::thread::id> settledOn;
-    std::vector<ZelWorkAhead::Job> jobs;
-    // The first job ends only once the last, which a thread begins at once, has been settled.
-    jobs.emplace_back([&] {
-        std::unique_lock locked(lock);
-        isBegun = true;
-        changed.notify_all();
-        const bool isSettledFirst = changed.wait_for(locked, 5s, [&] { return settledOn.has_value(); });
-        return ZelWorkAhead::Result([=] { EXPECT_TRUE(isSettledFirst); });
-    });
-    jobs.emplace_back([&] {
-        return ZelWorkAhead::Result({}, [&] {
-            const std::scoped_lock locked(lock);
-            settledOn = std::this_thread::get_id();
-            changed.notify_all();
-        });
-    });
-
-    ZelWorkAhead ahead(std::move(jobs), 2);
-    {
-        std::unique_lock locked(lock);
-        ASSERT_TRUE(changed.wait_for(locked, 5s, [&] { return isBegun; }));
-    }
-    ahead.take(0)();
-    EXPECT_EQ(settledOn, std::this_thread::get_id());
-    EXPECT_FALSE(ahead.take(1));
 }
 
 TEST(WorkAhead, TheCallerRunsAJobItselfOnlyWhileEveryThreadIsBusy) {
@@ -79,7 +56,7 @@ TEST(WorkAhead, TheCallerRunsAJobItselfOnlyWhileEveryThreadIsBusy) {
             isBegun = true;
             changed.notify_all();
             if (blocks) changed.wait_for(locked, 5s, [&] { return isReleased; });
-            return ZelWorkAhead::Result();
+            return ZelWorkAhead::Finish();
         };
     };
 

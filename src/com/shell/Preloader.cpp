@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int CLIPS_PER_STEP = 5;
+/// Threads beyond these wait on one another more than they paint, for the font and for the process's memory
+/// map as their heaps grow, and each holds pictures and rasters of its own in the making: more only cost
+/// memory.
+constexpr unsigned MOST_ART_THREADS = 6;
 constexpr int PREPARING_CAPTION = 2;
 
 void prefetchSounds() {
@@ -58,7 +62,7 @@ void Preloader::queueResources() {
     loader->eventComplete.add(this, &Preloader::onLoadComplete);
     loader->eventProcess.add(this, &Preloader::onLoadProgress);
     loader->countPerStep = CLIPS_PER_STEP;
-    loader->workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    loader->workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MOST_ART_THREADS));
     platform::mapLargeBlocksApart(true);
     loader->buildAhead();
 }

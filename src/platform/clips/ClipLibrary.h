@@ -13,11 +13,10 @@ namespace platform {
 /// Makes fresh instances of one clip, standing on frame 1.
 struct ClipSource {
     std::string name;
-    /// May run on threads that build clips ahead of the library's own; it leaves the library's memory to
-    /// `settle`.
+    /// May run on any thread; it leaves the library's memory to `settle`.
     std::function<std::shared_ptr<Clip>()> make;
-    /// On the library's own thread, once a clip that `make` gave is done with: lets go of the rasters beyond
-    /// the library's budget. Empty when there is nothing to do.
+    /// Once a clip that `make` gave is done with, on any thread: lets go of the rasters beyond the library's
+    /// budget. Empty when there is nothing to do.
     std::function<void()> settle{};
 };
 
@@ -29,7 +28,7 @@ public:
     explicit ClipLibrary(Resources files, std::function<void(const ClipError&)> report = {});
 
     /// Throws for a name that no file defines. Before it and after the clip, the rasters are kept within the
-    /// library's budget, so this is for the library's own thread.
+    /// library's budget.
     std::shared_ptr<Clip> make(std::string_view name) const;
     /// Defers `make`, and stays valid after the library has gone.
     ClipSource source(const std::string& name) const;

@@ -25,26 +25,17 @@ ZelWorkAhead::~ZelWorkAhead() {
 ZelWorkAhead::Finish ZelWorkAhead::take(std::size_t index) {
     std::unique_lock locked(_lock);
     Slot& slot = _slots.at(index);
-    // A thread that is free begins the job soon, and meanwhile the caller settles what is done.
+    // A thread that is free begins the job soon.
     const auto mustRun = [&] { return slot.stage == Stage::WAITING && _idleThreads == 0; };
-    for (settleDone(locked); slot.stage != Stage::DONE; settleDone(locked)) {
+    while (slot.stage != Stage::DONE) {
         if (mustRun()) {
             run(slot, locked);
         } else {
-            _done.wait(locked, [&] { return slot.stage == Stage::DONE || !_unsettled.empty() || mustRun(); });
+            _done.wait(locked, [&] { return slot.stage == Stage::DONE || mustRun(); });
         }
     }
     if (slot.error) std::rethrow_exception(std::exchange(slot.error, nullptr));
     return std::exchange(slot.finish, nullptr);
-}
-
-void ZelWorkAhead::settleDone(std::unique_lock<std::mutex>& locked) {
-    while (!_unsettled.empty()) {
-        const std::vector<Finish> settles = std::exchange(_unsettled, {});
-        locked.unlock();
-        for (const Finish& settle : settles) settle();
-        locked.lock();
-    }
 }
 
 void ZelWorkAhead::work(End end) {
@@ -63,16 +54,15 @@ void ZelWorkAhead::run(Slot& slot, std::unique_lock<std::mutex>& locked) {
     slot.stage = Stage::RUNNING;
     const Job job = std::exchange(slot.job, nullptr);
     locked.unlock();
-    Result result;
+    Finish finish;
     std::exception_ptr error;
     try {
-        result = job();
+        finish = job();
     } catch (...) {
         error = std::current_exception();
     }
     locked.lock();
-    slot.finish = std::move(result.finish);
-    if (result.settle) _unsettled.push_back(std::move(result.settle));
+    slot.finish = std::move(finish);
     slot.error = error;
     slot.stage = Stage::DONE;
     _done.notify_all();

@@ -13,20 +13,13 @@
 /// The threads begin the jobs in that order too, but for one of them, which begins them from the end: a long
 /// job near the end is then under way early, instead of being left to finish alone after all the others. A
 /// job that no thread has begun when it is taken runs on the caller's thread if every thread is busy, so that
-/// none waits for a thread; while one is free, the caller leaves the job to it, and settles meanwhile.
+/// none waits for a thread; while one is free, the caller leaves the job to it.
 class ZelWorkAhead {
 public:
+    /// What a job gives: work to finish on the caller's thread at the job's turn, such as caching what it
+    /// made.
     using Finish = std::function<void()>;
-    /// What a job hands back, to be run on the caller's thread: `finish` at the job's turn, such as caching
-    /// what it made, and `settle` as soon as a `take` finds the job done, even one taken before it.
-    struct Result {
-        Result(Finish finish = {}, Finish settle = {})
-            : finish(std::move(finish)), settle(std::move(settle)) {}
-
-        Finish finish;
-        Finish settle;
-    };
-    using Job = std::function<Result()>;
+    using Job = std::function<Finish()>;
 
     /// Begins at once on `threads` threads; with none, every job runs when it is taken.
     ZelWorkAhead(std::vector<Job> jobs, int threads);
@@ -36,8 +29,7 @@ public:
     ~ZelWorkAhead();
 
     std::size_t size() const { return _slots.size(); }
-    /// What job `index` gave to finish, once it is done; rethrows what it threw. Each job is taken at most
-    /// once. Meanwhile it settles every job that it finds done.
+    /// What job `index` gave, once it is done; rethrows what it threw. Each job is taken at most once.
     Finish take(std::size_t index);
 
 private:
@@ -53,17 +45,15 @@ private:
 
     /// Begins the waiting jobs one by one, from `end` of the list, until none is left.
     void work(End end);
-    /// Each runs with the lock held on entry and on return, but not meanwhile.
+    /// Runs the job with the lock held on entry and on return, but not meanwhile.
     void run(Slot& slot, std::unique_lock<std::mutex>& locked);
-    void settleDone(std::unique_lock<std::mutex>& locked);
 
     std::mutex _lock;  ///< Over all below but the threads: the caller and the threads share the slots.
     std::condition_variable _done;
     std::vector<Slot> _slots;
-    std::vector<Finish> _unsettled;  ///< What the jobs done so far left to settle.
-    std::size_t _next = 0;           ///< The first slot that may still wait.
-    std::size_t _end = 0;            ///< One past the last slot that may still wait.
-    std::size_t _idleThreads = 0;    ///< Started or not, but running no job.
+    std::size_t _next = 0;         ///< The first slot that may still wait.
+    std::size_t _end = 0;          ///< One past the last slot that may still wait.
+    std::size_t _idleThreads = 0;  ///< Started or not, but running no job.
     bool _isStopping = false;
     std::vector<std::jthread> _threads;
 };
