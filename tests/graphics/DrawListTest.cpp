@@ -112,6 +112,23 @@ TEST(DrawList, AFrameWritesOnlyWhereItsListDiffersAndLeavesThePixelsThatDrawingI
     }
 }
 
+TEST(DrawList, APictureKeepsToItsOwnAreaWhenPartOfAFrameIsDrawnAgain) {
+    const Picture wall = packed(Bitmap(20, 10, BLUE));
+    const Picture cover = packed(Bitmap(20, 10, RED));
+    const Picture dot = packed(Bitmap(2, 2, GREEN));
+    DrawList list;
+    Bitmap pixels(20, 10);
+    for (const int dotX : {2, 12}) {
+        const std::vector<Draw> draws{
+            {wall, {}}, {cover, {}, {.within = PixelRect{0, 0, 5, 10}}}, {dot, Matrix().translate(dotX, 4)}};
+        const Bitmap before(pixels);
+        list.begin();
+        for (const auto& [picture, matrix, options] : draws) list.draw(pixels, picture, matrix, options);
+        list.end(pixels);
+        ASSERT_EQ(pixels, drawnAtOnce(draws, before)) << dotX;
+    }
+}
+
 TEST(DrawList, TellsNothingOfAFrameThatSomethingElseWroteIntoAndIsOpaqueOnlyWhenItMustBe) {
     const Picture wall = packed(Bitmap(20, 10, BLUE));
     const Picture sprite = packed(Bitmap(4, 4, RED));
