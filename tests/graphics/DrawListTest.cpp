@@ -41,16 +41,6 @@ Bitmap drawnAtOnce(const std::vector<Draw>& list, const Bitmap& before) {
     return pixels;
 }
 
-PixelRect differing(const Bitmap& a, const Bitmap& b) {
-    PixelRect area;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.row(y)[x] != b.row(y)[x]) area = area.united({x, y, 1, 1});
-        }
-    }
-    return area;
-}
-
 TEST(DrawList, AFrameWritesOnlyWhereItsListDiffersAndLeavesThePixelsThatDrawingItAtOnceWould) {
     const Picture wall = packed(noise(80, 60, 1));
     const Picture sprite = packed(noise(9, 7, 2, false));

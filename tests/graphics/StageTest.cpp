@@ -104,7 +104,16 @@ TEST_F(StageTest, APictureThatFillsTheStageThroughItsHolderIsPaintedOverInOrder)
     EXPECT_EQ(stage.render(), expected);
 }
 
-TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
+/// Outside the dirty rectangle the picture is the last one, and its first and last rows hold a change.
+void expectTightDirtyRect(const Stage& stage, const Bitmap& before, const Bitmap& after) {
+    const PixelRect changed = differing(after, before);
+    const PixelRect dirty = stage.dirtyRect();
+    EXPECT_EQ(dirty.intersected(changed), changed);
+    EXPECT_EQ(dirty.y, changed.y);
+    EXPECT_EQ(dirty.bottom(), changed.bottom());
+}
+
+TEST_F(StageTest, TheDirtyRectangleHoldsEveryChangedPixelAndNoUnchangedRowAtItsEdges) {
     const auto picture = std::make_shared<Bitmap>(200, 100, BLUE);
     const auto holder = stage.spawnChild<DisplayContainer>();
     holder->x = 50;
@@ -113,81 +122,76 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
     const auto shape = addBox(stage, {0, 0, 5, 5});
     shape->visible = false;
 
-    constexpr PixelRect ALL{0, 0, 200, 100};
-    const struct {
-        std::function<void()> change;
-        std::optional<PixelRect> told;  ///< Where it is worth telling exactly.
-    } cases[] = {
-        {[] {}, PixelRect{0, 0, 200, 10}},
-        {[&] { badge->y = 20.5; }, {}},
-        {[&] { badge->scaleY = 1.7; }, {}},
-        {[&] { picture->setPixel(199, 70, GREEN); }, {}},
-        {[&] { badge->alpha = 0; }, {}},
-        {[] {}, PixelRect{}},
-        {[&] { shape->visible = true; }, ALL},
-        {[&] { shape->visible = false; }, PixelRect{0, 0, 200, 5}},
-        {[&] { picture->setPixel(0, 90, 0x80000000); }, ALL},
-        {[&] { picture->setPixel(0, 90, BLUE); }, PixelRect{0, 90, 200, 1}},
-        {[&] { holder->x = 51; }, ALL},
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { badge->y = 20.5; },
+        [&] { badge->scaleY = 1.7; },
+        [&] { picture->setPixel(199, 70, GREEN); },
+        [&] { badge->alpha = 0; },
+        [] {},
+        [&] { shape->visible = true; },
+        [&] { shape->visible = false; },
+        // Seen through, the picture shows what lies below it, and the whole tree is painted.
+        [&] { picture->setPixel(0, 90, 0x80000000); },
+        [&] { picture->setPixel(0, 90, BLUE); },
+        [&] { holder->x = 51; },
+        [&] { holder->x = 50; },
     };
     Bitmap before(stage.render());
-    for (const auto& [change, told] : cases) {
+    int index = 0;
+    for (const auto& change : changes) {
         change();
         const Bitmap& after = stage.render();
-        PixelRect differing;
-        for (int y = 0; y < after.height(); ++y) {
-            for (int x = 0; x < after.width(); ++x) {
-                if (after.row(y)[x] != before.row(y)[x]) differing = differing.united({x, y, 1, 1});
-            }
-        }
-        EXPECT_EQ(differing.intersected(stage.lastChange()), differing);
-        if (told) {
-            EXPECT_EQ(stage.lastChange(), *told);
-        }
+        SCOPED_TRACE(index++);
+        expectTightDirtyRect(stage, before, after);
         before = Bitmap(after);
     }
 }
 
-TEST_F(StageTest, AFloorThatTellsWhereItChangedIsLaidOnlyThereAndIsThePictureWhileNothingLiesOverIt) {
-    const auto floor = std::make_shared<Bitmap>(200, 100, BLUE);
-    const auto view = stage.spawnChild<BitmapView>(floor);
+// As a camera reports where each frame changed its picture.
+TEST_F(StageTest, ABaseLayerThatReportsItsDamageIsCopiedOnlyThereAndAStillFrameHasNoDirtyRectangle) {
+    const auto base = std::make_shared<Bitmap>(200, 100, BLUE);
+    const auto view = stage.spawnChild<BitmapView>(base);
     const auto badge = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(10, 10, 0x80FF0000));
     constexpr PixelRect ALL{0, 0, 200, 100};
     const struct {
         std::function<void()> change;
-        std::optional<PixelRect> told;
-        PixelRect shown;
-        bool isFloor;  ///< Whether the picture is the floor's bitmap itself.
+        std::optional<PixelRect> damage;
+        PixelRect dirty;
     } cases[] = {
-        {[] {}, {}, ALL, false},  // Its first word tells nothing of what came before.
-        {[] {}, PixelRect{}, {0, 0, 10, 10}, false},
-        {[&] { badge->visible = false; }, PixelRect{}, {0, 0, 10, 10}, true},
+        {[] {}, {}, ALL},  // Its first report tells nothing of what came before.
+        {[] {}, PixelRect{}, {}},
+        {[&] { badge->visible = false; }, PixelRect{}, {0, 0, 10, 10}},
         {[&] {
-             floor->fill({50, 50, 5, 5}, GREEN);
+             base->fill({50, 50, 5, 5}, GREEN);
          },
          PixelRect{50, 50, 5, 5},
-         {50, 50, 5, 5},
-         true},
-        {[] {}, PixelRect{}, {}, true},
-        {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}, false},
+         {50, 50, 5, 5}},
+        {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}},
+        {[] {}, PixelRect{}, {}},
         {[&] {
-             floor->fill({0, 90, 5, 5}, WHITE);
+             base->fill({0, 90, 5, 5}, WHITE);
          },
          {},
-         {0, 0, 200, 95},
-         false},
+         {0, 90, 200, 5}},
     };
     int index = 0;
-    for (const auto& [change, told, shown, isFloor] : cases) {
+    for (const auto& [change, damage, dirty] : cases) {
         change();
-        view->tellChange(told);
+        view->addDamage(damage);
         const Bitmap& after = stage.render();
-        Bitmap expected(*floor);
+        Bitmap expected(*base);
         if (badge->visible) expected.draw(*badge->bitmap, badge->placement());
         ASSERT_EQ(after, expected) << index;
-        EXPECT_EQ(&after == floor.get(), isFloor) << index;
-        EXPECT_EQ(stage.lastChange(), shown) << index++;
+        EXPECT_EQ(stage.dirtyRect(), dirty) << index++;
     }
+
+    // Outside the damage the layer is not read again.
+    const Bitmap before(stage.render());
+    base->fill({20, 20, 2, 2}, GREEN);
+    view->addDamage(PixelRect{});
+    EXPECT_EQ(stage.render(), before);
+    EXPECT_EQ(stage.dirtyRect(), PixelRect{});
 }
 
 TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {

@@ -23,11 +23,11 @@ bool isSame(const WeakObject& a, const WeakObject& b) {
     return !a.owner_before(b) && !b.owner_before(a) && a.lock() == b.lock();
 }
 
-/// Finds the topmost view whose bitmap fills the screen as it is, unmoved, unscaled, unclipped and at full
-/// alpha, under a container painted through `matrix`: the index of the child taken at each level, the
-/// innermost first. The view is none where there is no such view.
-std::shared_ptr<BitmapView> findFloor(const DisplayContainer& container, const Matrix& matrix,
-                                      const PixelRect& screen, std::vector<std::size_t>& path) {
+/// Finds the base layer: the topmost view whose bitmap fills the screen as it is, unmoved, unscaled,
+/// unclipped and at full alpha, under a container painted through `matrix`. Gives the index of the child
+/// taken at each level, the innermost first; none where there is no such view.
+std::shared_ptr<BitmapView> findBaseLayer(const DisplayContainer& container, const Matrix& matrix,
+                                          const PixelRect& screen, std::vector<std::size_t>& path) {
     const auto& children = container.children();
     for (std::size_t i = children.size(); i-- > 0;) {
         const DisplayObject& child = *children[i];
@@ -37,7 +37,7 @@ std::shared_ptr<BitmapView> findFloor(const DisplayContainer& container, const M
         if (auto view = std::dynamic_pointer_cast<BitmapView>(children[i])) {
             if (view->bitmap && view->bitmap->rect() == screen && placed == Matrix()) found = std::move(view);
         } else if (const auto* inner = dynamic_cast<const DisplayContainer*>(&child)) {
-            found = findFloor(*inner, placed, screen, path);
+            found = findBaseLayer(*inner, placed, screen, path);
         }
         if (found) {
             path.push_back(i);
@@ -47,19 +47,10 @@ std::shared_ptr<BitmapView> findFloor(const DisplayContainer& container, const M
     return nullptr;
 }
 
-/// Whether the containers on the path, which runs from the outermost level in, show anything above the child
-/// taken.
-bool showsAbove(const DisplayContainer& container, std::span<const std::size_t> taken) {
-    const auto& children = container.children();
-    const auto isShown = [](const auto& child) { return child->visible && child->alpha > 0; };
-    if (std::ranges::any_of(std::span(children).subspan(taken.front() + 1), isShown)) return true;
-    return taken.size() > 1 &&
-           showsAbove(static_cast<const DisplayContainer&>(*children[taken.front()]), taken.subspan(1));
-}
-
-/// Paints, the innermost first, what each container on the path holds above the child taken; `taken` runs
-/// from the outermost level in. The containers on the path are unclipped and at full alpha, so their children
-/// are painted as their parent would paint them. Gives the pixels that this may have changed.
+/// Paints the layers above the base layer, the innermost first: what each container on the path holds above
+/// the child taken; `taken` runs from the outermost level in. The containers on the path are unclipped and at
+/// full alpha, so their children are painted as their parent would paint them. Gives the pixels that this may
+/// have changed.
 PixelRect paintAbove(const DisplayContainer& container, const Matrix& matrix,
                      std::span<const std::size_t> taken, Bitmap& target) {
     const auto& children = container.children();
@@ -97,9 +88,23 @@ std::optional<PixelRect> copyChangedRows(const Bitmap& from, Bitmap& to) {
     return bottom == 0 ? PixelRect{} : PixelRect{0, top, from.width(), bottom - top};
 }
 
+/// Narrows `area` to the rows from the first to the last in which `now` differs from `before` there, and
+/// brings `before` up to date in them.
+PixelRect takeChangedRows(const Bitmap& now, Bitmap& before, const PixelRect& area) {
+    const auto part = [&](auto& picture, int y) { return picture.row(y).subspan(area.x, area.width); };
+    const auto isSame = [&](int y) { return std::ranges::equal(part(now, y), part(before, y)); };
+    int top = area.y;
+    int bottom = area.bottom();
+    while (top < bottom && isSame(top)) ++top;
+    while (top < bottom && isSame(bottom - 1)) --bottom;
+    if (top == bottom) return {};
+    for (int y = top; y < bottom; ++y) std::ranges::copy(part(now, y), part(before, y).begin());
+    return {area.x, top, area.width, bottom - top};
+}
+
 }  // namespace
 
-Stage::Stage(int width, int height) : _screen(width, height, OPAQUE) {}
+Stage::Stage(int width, int height) : _screen(width, height, OPAQUE), _last(_screen) {}
 
 Stage::~Stage() {
     // While the stage's events and fields are still there for the children's destructors.
@@ -194,53 +199,40 @@ CursorShape Stage::shownCursor() const {
     return overButton ? CursorShape::HAND : cursor;
 }
 
-// Mostly a camera's opaque picture, the floor, hides all that lies below it. Where its owner tells where it
-// changed, which it does only for an opaque picture, the picture changes only there and where something lay
-// over it: with nothing over it now, the floor is the picture itself; otherwise it is laid on the screen
-// there and what lies above it is painted over it. Where the owner does not tell, the floor is compared with
-// the screen once, and the rows that differ are laid.
+// The damage loop. Mostly a camera's opaque picture, the base layer, hides all that lies below it. A frame's
+// damage is what the layer's owner reports, united with where the layers above it lay last time, or where the
+// owner cannot report, the rows in which the layer differs from the screen, which include those. The layer is
+// copied there, the layers above are painted over it, and the dirty rectangle is the rows of all that in
+// which the picture differs from the last one. Only where nothing is known, with no base layer or a context
+// menu open, is the whole tree repainted.
 const Bitmap& Stage::render() {
     ++_renders;
     const PixelRect whole = _screen.rect();
-    _floorPath.clear();
-    const auto floor = findFloor(*this, {}, whole, _floorPath);
-    std::ranges::reverse(_floorPath);
-    const auto told = floor ? floor->takeChanges() : std::nullopt;
-    // Where the floor may differ from the last picture, as far as that is known without comparing them.
-    std::optional<PixelRect> stale;
-    if (told && _overlaid && isSame(_floor, floor) && !_menu)
-        stale = told->united(*_overlaid).intersected(whole);
+    _basePath.clear();
+    const auto base = findBaseLayer(*this, {}, whole, _basePath);
+    std::ranges::reverse(_basePath);
+    const auto reported = base ? base->takeDamage() : std::nullopt;
 
-    if (stale && !showsAbove(*this, _floorPath)) {
-        _lastChange = *stale;
-        _overlaid = PixelRect{};
-        _isScreenShown = false;
-        return *floor->bitmap;
+    std::optional<PixelRect> damage;
+    if (reported && _above && isSame(_base, base) && !_menu) {
+        damage = reported->united(*_above).intersected(whole);
+        _screen.copy(*base->bitmap, *damage, damage->x, damage->y);
+    } else if (base && !_menu) {
+        damage = copyChangedRows(*base->bitmap, _screen);
     }
-    // Where the screen now differs from the last picture, under what lies above the floor.
-    std::optional<PixelRect> laid;
-    if (stale) {
-        const PixelRect area = _isScreenShown ? *stale : whole;
-        _screen.copy(*floor->bitmap, area, area.x, area.y);
-        laid = stale;
-    } else if (floor && !_menu) {
-        laid = copyChangedRows(*floor->bitmap, _screen);
-        if (laid && !_isScreenShown) laid = whole;
+    if (damage) {
+        _above = paintAbove(*this, {}, _basePath, _screen);
+        damage = damage->united(*_above).intersected(whole);
+        _base = base;
+    } else {
+        _screen.fill(whole, OPAQUE);
+        paint(_screen, {}, {});
+        if (_menu) _menu->paintPlaced(_screen, {}, {});
+        damage = whole;
+        _base.reset();
+        _above.reset();
     }
-    _isScreenShown = true;
-    if (laid) {
-        const PixelRect painted = paintAbove(*this, {}, _floorPath, _screen);
-        _lastChange = laid->united(painted).intersected(whole);
-        _floor = floor;
-        _overlaid = painted;
-        return _screen;
-    }
-    _screen.fill(whole, OPAQUE);
-    paint(_screen, {}, {});
-    if (_menu) _menu->paintPlaced(_screen, {}, {});
-    _lastChange = whole;
-    _floor.reset();
-    _overlaid.reset();
+    _dirtyRect = takeChangedRows(_screen, _last, *damage);
     return _screen;
 }
 

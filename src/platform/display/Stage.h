@@ -46,13 +46,13 @@ public:
     void releaseButton(PointerButton button);
     /// The shape that the system's pointer should have now.
     CursorShape shownCursor() const;
-    /// Paints the whole tree over black. The picture is the stage's own, or a camera's picture itself where
-    /// nothing lies over that, so it holds until the tree next changes.
+    /// Paints the whole tree over black into the stage's own picture, anew only where it may have changed.
     const Bitmap& render();
     /// How many times it has rendered.
     std::uint64_t renders() const { return _renders; }
-    /// Where the last picture may differ from the one rendered before it; outside, the pixels are the same.
-    const PixelRect& lastChange() const { return _lastChange; }
+    /// The dirty rectangle of the last render: outside it the picture has the pixels of the one before, and
+    /// its first and last rows hold pixels that differ; empty when no pixel changed.
+    const PixelRect& dirtyRect() const { return _dirtyRect; }
 
 private:
     using PointerSlot = Event<const PointerEvent&> DisplayObject::*;
@@ -64,12 +64,14 @@ private:
     void pressInMenu();
 
     Bitmap _screen;
-    std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
+    Bitmap _last;                        ///< A copy of the last picture, which the next one is compared with.
+    std::vector<std::size_t> _basePath;  ///< Kept from frame to frame, so that painting allocates nothing.
     std::uint64_t _renders = 0;
-    PixelRect _lastChange;
-    std::weak_ptr<BitmapView> _floor;    ///< What the last picture was laid on, when known.
-    std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the picture is the floor's.
-    bool _isScreenShown = false;         ///< Whether the last picture was the screen rather than the floor.
+    PixelRect _dirtyRect;
+    std::weak_ptr<BitmapView> _base;  ///< The base layer of the last picture.
+    /// Where the layers above it were painted; elsewhere the picture is the base layer's. None where the last
+    /// picture was repainted whole.
+    std::optional<PixelRect> _above;
     Point _pointer;
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.
