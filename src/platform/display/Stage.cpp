@@ -199,12 +199,11 @@ CursorShape Stage::shownCursor() const {
     return overButton ? CursorShape::HAND : cursor;
 }
 
-// The damage loop. Mostly a camera's opaque picture, the base layer, hides all that lies below it. A frame's
-// damage is what the layer's owner reports, united with where the layers above it lay last time, or where the
-// owner cannot report, the rows in which the layer differs from the screen, which include those. The layer is
-// copied there, the layers above are painted over it, and the dirty rectangle is the rows of all that in
-// which the picture differs from the last one. Only where nothing is known, with no base layer or a context
-// menu open, is the whole tree repainted.
+// The damage loop. A frame's damage is what the base layer, mostly a camera's opaque picture, reports, united
+// with where the layers above it lay last time; or where it cannot report, the rows in which it differs from
+// the screen. The layer is copied there and the layers above are painted over it. Nobody reports what those
+// change, so while there are any, the dirty rectangle keeps only the rows that differ from the last picture.
+// Only where nothing is known is the whole tree repainted.
 const Bitmap& Stage::render() {
     ++_renders;
     const PixelRect whole = _screen.rect();
@@ -220,8 +219,11 @@ const Bitmap& Stage::render() {
     } else if (base && !_menu) {
         damage = copyChangedRows(*base->bitmap, _screen);
     }
+    bool isAnythingAbove = false;
     if (damage) {
+        const PixelRect before = _above.value_or(PixelRect{});
         _above = paintAbove(*this, {}, _basePath, _screen);
+        isAnythingAbove = !before.isEmpty() || !_above->isEmpty();
         damage = damage->united(*_above).intersected(whole);
         _base = base;
     } else {
@@ -232,7 +234,13 @@ const Bitmap& Stage::render() {
         _base.reset();
         _above.reset();
     }
-    _dirtyRect = takeChangedRows(_screen, _last, *damage);
+    if (isAnythingAbove && _isLastKept) {
+        _dirtyRect = takeChangedRows(_screen, _last, *damage);
+        return _screen;
+    }
+    _isLastKept = isAnythingAbove;
+    if (isAnythingAbove) _last.copy(_screen, whole, 0, 0);
+    _dirtyRect = *damage;
     return _screen;
 }
 

@@ -64,7 +64,8 @@ private:
     void pressInMenu();
 
     Bitmap _screen;
-    Bitmap _last;                        ///< A copy of the last picture, which the next one is compared with.
+    Bitmap _last;  ///< A copy of the last picture, which the next one is compared with, if `_isLastKept`.
+    bool _isLastKept = false;
     std::vector<std::size_t> _basePath;  ///< Kept from frame to frame, so that painting allocates nothing.
     std::uint64_t _renders = 0;
     PixelRect _dirtyRect;
