@@ -236,11 +236,11 @@ const Bitmap& Stage::render() {
     }
     if (isAnythingAbove && _isLastKept) {
         _dirtyRect = takeChangedRows(_screen, _last, *damage);
-        return _screen;
+    } else {
+        _dirtyRect = *damage;
+        if (isAnythingAbove) _last.copy(_screen, whole, 0, 0);
+        _isLastKept = isAnythingAbove;
     }
-    _isLastKept = isAnythingAbove;
-    if (isAnythingAbove) _last.copy(_screen, whole, 0, 0);
-    _dirtyRect = *damage;
     return _screen;
 }
 

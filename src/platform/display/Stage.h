@@ -50,8 +50,8 @@ public:
     const Bitmap& render();
     /// How many times it has rendered.
     std::uint64_t renders() const { return _renders; }
-    /// The dirty rectangle of the last render: outside it the picture has the pixels of the one before, and
-    /// its first and last rows hold pixels that differ; empty when no pixel changed.
+    /// The dirty rectangle of the last render: outside it the picture has the pixels of the one before. A
+    /// still frame has none.
     const PixelRect& dirtyRect() const { return _dirtyRect; }
 
 private:
