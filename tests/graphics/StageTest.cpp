@@ -118,10 +118,11 @@ TEST_F(StageTest, TheDirtyRectangleHoldsEveryChangedPixel) {
         std::function<void()> change;
         std::optional<PixelRect> dirty;  ///< Where it is worth stating exactly.
     } cases[] = {
-        {[] {}, PixelRect{}},
+        // Where it cannot report, its rows under the layers above differ from the screen's.
+        {[] {}, PixelRect{0, 0, 200, 10}},
         {[&] { badge->y = 20.5; }, {}},
         {[&] { badge->scaleY = 1.7; }, {}},
-        {[&] { picture->setPixel(199, 70, GREEN); }, PixelRect{0, 70, 200, 1}},
+        {[&] { picture->setPixel(199, 70, GREEN); }, {}},
         {[&] { badge->alpha = 0; }, {}},
         {[] {}, PixelRect{}},
         {[&] { shape->visible = true; }, {}},
@@ -168,11 +169,32 @@ TEST_F(StageTest, ABaseLayerThatReportsItsDamageIsCopiedOnlyThereAndAStillFrameH
          {50, 50, 5, 5}},
         {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}},
         {[] {}, PixelRect{}, {}},
+        // What lies above changes, moves and goes while the base layer reports no damage.
+        {[&] { badge->bitmap = std::make_shared<Bitmap>(10, 10, 0x8000FF00); }, PixelRect{}, {60, 0, 10, 10}},
+        {[&] { badge->x = 65; }, PixelRect{}, {60, 0, 15, 10}},
+        {[&] { badge->x = 60; }, PixelRect{}, {60, 0, 15, 10}},
+        // The damage holds part of where it lies, and what changes there widens nothing.
+        {[&] {
+             base->fill({0, 0, 200, 5}, WHITE);
+         },
+         PixelRect{0, 0, 200, 5},
+         {0, 0, 200, 5}},
+        {[&] {
+             base->fill({0, 0, 200, 5}, BLUE), badge->y = 2;
+         },
+         PixelRect{0, 0, 200, 5},
+         {0, 0, 200, 12}},
+        {[&] {
+             base->fill({0, 0, 200, 50}, WHITE), badge->visible = false;
+         },
+         PixelRect{0, 0, 200, 50},
+         {0, 0, 200, 50}},
+        {[&] { badge->visible = true; }, PixelRect{}, {60, 2, 10, 10}},
         {[&] {
              base->fill({0, 90, 5, 5}, WHITE);
          },
          {},
-         {0, 90, 200, 5}},
+         {0, 2, 200, 93}},
     };
     int index = 0;
     for (const auto& [change, damage, dirty] : cases) {

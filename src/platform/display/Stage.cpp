@@ -88,23 +88,36 @@ std::optional<PixelRect> copyChangedRows(const Bitmap& from, Bitmap& to) {
     return bottom == 0 ? PixelRect{} : PixelRect{0, top, from.width(), bottom - top};
 }
 
-/// Narrows `area` to the rows from the first to the last in which `now` differs from `before` there, and
-/// brings `before` up to date in them.
-PixelRect takeChangedRows(const Bitmap& now, Bitmap& before, const PixelRect& area) {
-    const auto part = [&](auto& picture, int y) { return picture.row(y).subspan(area.x, area.width); };
-    const auto isSame = [&](int y) { return std::ranges::equal(part(now, y), part(before, y)); };
+std::span<const Pixel> partOf(const Bitmap& picture, const PixelRect& area, int y) {
+    return picture.row(y).subspan(area.x, area.width);
+}
+
+/// Keeps the pixels of `area`, row after row.
+void keep(const Bitmap& picture, const PixelRect& area, std::vector<Pixel>& kept) {
+    kept.clear();
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const auto part = partOf(picture, area, y);
+        kept.insert(kept.end(), part.begin(), part.end());
+    }
+}
+
+/// Narrows `area` to the rows from the first to the last in which `picture` differs from the pixels that
+/// `keep` kept of it.
+PixelRect changedRows(const Bitmap& picture, const PixelRect& area, std::span<const Pixel> kept) {
+    const auto isSame = [&](int y) {
+        return std::ranges::equal(partOf(picture, area, y),
+                                  kept.subspan((y - area.y) * area.width, area.width));
+    };
     int top = area.y;
     int bottom = area.bottom();
     while (top < bottom && isSame(top)) ++top;
     while (top < bottom && isSame(bottom - 1)) --bottom;
-    if (top == bottom) return {};
-    for (int y = top; y < bottom; ++y) std::ranges::copy(part(now, y), part(before, y).begin());
-    return {area.x, top, area.width, bottom - top};
+    return top == bottom ? PixelRect{} : PixelRect{area.x, top, area.width, bottom - top};
 }
 
 }  // namespace
 
-Stage::Stage(int width, int height) : _screen(width, height, OPAQUE), _last(_screen) {}
+Stage::Stage(int width, int height) : _screen(width, height, OPAQUE) {}
 
 Stage::~Stage() {
     // While the stage's events and fields are still there for the children's destructors.
@@ -199,11 +212,11 @@ CursorShape Stage::shownCursor() const {
     return overButton ? CursorShape::HAND : cursor;
 }
 
-// The damage loop. A frame's damage is what the base layer, mostly a camera's opaque picture, reports, united
-// with where the layers above it lay last time; or where it cannot report, the rows in which it differs from
-// the screen. The layer is copied there and the layers above are painted over it. Nobody reports what those
-// change, so while there are any, the dirty rectangle keeps only the rows that differ from the last picture.
-// Only where nothing is known is the whole tree repainted.
+// The damage loop. A frame's damage is what the base layer, mostly a camera's opaque picture, reports; or
+// where it cannot report, the rows in which it differs from the screen. The layer is copied there and where
+// the layers above lay last time, and those are painted over it. Nobody reports what the layers above change,
+// so the dirty rectangle adds to the damage where they lay and the rows there that now differ, and where they
+// lie now if that reaches further. Only where nothing is known is the whole tree repainted.
 const Bitmap& Stage::render() {
     ++_renders;
     const PixelRect whole = _screen.rect();
@@ -213,33 +226,30 @@ const Bitmap& Stage::render() {
     const auto reported = base ? base->takeDamage() : std::nullopt;
 
     std::optional<PixelRect> damage;
+    PixelRect checked;  // Where the layers above lay, unless the damage holds it: its pixels are kept.
     if (reported && _above && isSame(_base, base) && !_menu) {
-        damage = reported->united(*_above).intersected(whole);
-        _screen.copy(*base->bitmap, *damage, damage->x, damage->y);
+        damage = reported->intersected(whole);
+        if (!damage->contains(*_above)) {
+            checked = *_above;
+            keep(_screen, checked, _kept);
+        }
+        const PixelRect laid = damage->united(*_above);
+        _screen.copy(*base->bitmap, laid, laid.x, laid.y);
     } else if (base && !_menu) {
         damage = copyChangedRows(*base->bitmap, _screen);
     }
-    bool isAnythingAbove = false;
     if (damage) {
-        const PixelRect before = _above.value_or(PixelRect{});
-        _above = paintAbove(*this, {}, _basePath, _screen);
-        isAnythingAbove = !before.isEmpty() || !_above->isEmpty();
-        damage = damage->united(*_above).intersected(whole);
+        _above = paintAbove(*this, {}, _basePath, _screen).intersected(whole);
+        _dirtyRect = damage->united(changedRows(_screen, checked, _kept));
+        if (!checked.contains(*_above)) _dirtyRect = _dirtyRect.united(*_above);
         _base = base;
     } else {
         _screen.fill(whole, OPAQUE);
         paint(_screen, {}, {});
         if (_menu) _menu->paintPlaced(_screen, {}, {});
-        damage = whole;
+        _dirtyRect = whole;
         _base.reset();
         _above.reset();
-    }
-    if (isAnythingAbove && _isLastKept) {
-        _dirtyRect = takeChangedRows(_screen, _last, *damage);
-    } else {
-        _dirtyRect = *damage;
-        if (isAnythingAbove) _last.copy(_screen, whole, 0, 0);
-        _isLastKept = isAnythingAbove;
     }
     return _screen;
 }

@@ -64,8 +64,7 @@ private:
     void pressInMenu();
 
     Bitmap _screen;
-    Bitmap _last;  ///< A copy of the last picture, which the next one is compared with, if `_isLastKept`.
-    bool _isLastKept = false;
+    std::vector<Pixel> _kept;  ///< Of the screen where the layers above lay, before a frame is painted there.
     std::vector<std::size_t> _basePath;  ///< Kept from frame to frame, so that painting allocates nothing.
     std::uint64_t _renders = 0;
     PixelRect _dirtyRect;
