@@ -167,6 +167,12 @@ TEST_F(StageTest, ABaseLayerThatReportsItsDamageIsCopiedOnlyThereAndAStillFrameH
          },
          PixelRect{50, 50, 5, 5},
          {50, 50, 5, 5}},
+        // What it gives where it cannot report is not known against the base layer shown last time.
+        {[&] {
+             base->fill({50, 50, 5, 5}, BLUE);
+         },
+         {},
+         ALL},
         {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}},
         {[] {}, PixelRect{}, {}},
         // What lies above changes, moves and goes while the base layer reports no damage.

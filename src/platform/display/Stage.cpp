@@ -47,6 +47,16 @@ std::shared_ptr<BitmapView> findBaseLayer(const DisplayContainer& container, con
     return nullptr;
 }
 
+/// Whether the containers on the path, which runs from the outermost level in, show anything above the child
+/// taken.
+bool showsAbove(const DisplayContainer& container, std::span<const std::size_t> taken) {
+    const auto& children = container.children();
+    const auto isShown = [](const auto& child) { return child->visible && child->alpha > 0; };
+    if (std::ranges::any_of(std::span(children).subspan(taken.front() + 1), isShown)) return true;
+    return taken.size() > 1 &&
+           showsAbove(static_cast<const DisplayContainer&>(*children[taken.front()]), taken.subspan(1));
+}
+
 /// Paints the layers above the base layer, the innermost first: what each container on the path holds above
 /// the child taken; `taken` runs from the outermost level in. The containers on the path are unclipped and at
 /// full alpha, so their children are painted as their parent would paint them. Gives the pixels that this may
@@ -213,10 +223,11 @@ CursorShape Stage::shownCursor() const {
 }
 
 // The damage loop. A frame's damage is what the base layer, mostly a camera's opaque picture, reports; or
-// where it cannot report, the rows in which it differs from the screen. The layer is copied there and where
-// the layers above lay last time, and those are painted over it. Nobody reports what the layers above change,
-// so the dirty rectangle adds to the damage where they lay and the rows there that now differ, and where they
-// lie now if that reaches further. Only where nothing is known is the whole tree repainted.
+// where it cannot report, the rows in which it differs from the screen. With nothing above it, the layer is
+// the picture itself. Otherwise it is copied onto the screen there and where the layers above lay last time,
+// and those are painted over it. Nobody reports what the layers above change, so the dirty rectangle adds to
+// the damage the rows where they lay that now differ, and where they lie now if that reaches further. Only
+// where nothing is known is the whole tree repainted.
 const Bitmap& Stage::render() {
     ++_renders;
     const PixelRect whole = _screen.rect();
@@ -229,15 +240,23 @@ const Bitmap& Stage::render() {
     PixelRect checked;  // Where the layers above lay, unless the damage holds it: its pixels are kept.
     if (reported && _above && isSame(_base, base) && !_menu) {
         damage = reported->intersected(whole);
+        if (_above->isEmpty() && !showsAbove(*this, _basePath)) {
+            _dirtyRect = *damage;
+            _isBaseShown = true;
+            return *base->bitmap;
+        }
         if (!damage->contains(*_above)) {
             checked = *_above;
             keep(_screen, checked, _kept);
         }
-        const PixelRect laid = damage->united(*_above);
+        const PixelRect laid = _isBaseShown ? whole : damage->united(*_above);
         _screen.copy(*base->bitmap, laid, laid.x, laid.y);
     } else if (base && !_menu) {
         damage = copyChangedRows(*base->bitmap, _screen);
+        // Those are the rows that differ from the screen, not from the base layer shown last time.
+        if (damage && _isBaseShown) damage = whole;
     }
+    _isBaseShown = false;
     if (damage) {
         _above = paintAbove(*this, {}, _basePath, _screen).intersected(whole);
         _dirtyRect = damage->united(changedRows(_screen, checked, _kept));

@@ -46,7 +46,8 @@ public:
     void releaseButton(PointerButton button);
     /// The shape that the system's pointer should have now.
     CursorShape shownCursor() const;
-    /// Paints the whole tree over black into the stage's own picture, anew only where it may have changed.
+    /// Paints the whole tree over black, anew only where it may have changed. The picture is the stage's own,
+    /// or the base layer's bitmap where nothing lies above it, so it holds until the tree next changes.
     const Bitmap& render();
     /// How many times it has rendered.
     std::uint64_t renders() const { return _renders; }
@@ -72,6 +73,7 @@ private:
     /// Where the layers above it were painted; elsewhere the picture is the base layer's. None where the last
     /// picture was repainted whole.
     std::optional<PixelRect> _above;
+    bool _isBaseShown = false;  ///< Whether the last picture was the base layer's bitmap, not the screen.
     Point _pointer;
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     /// Where the left button went down; empty for the bare stage, nothing while the button is up.
