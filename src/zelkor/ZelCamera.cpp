@@ -143,11 +143,12 @@ void ZelCamera::beginDraw() {
     if (_bitmap) _drawn.begin(fillBackground ? std::optional(backgroundColor) : std::nullopt);
 }
 
-// The stage takes a picture that tells where it changed to be opaque.
+// The frame's damage is where the draw list found this frame's pictures to differ from the last one's. It is
+// reported only for an opaque picture, which the stage can copy onto the screen as it is.
 void ZelCamera::endDraw() {
     if (!_bitmap) return;
-    const auto changed = _drawn.end(*_bitmap);
-    _picture->tellChange(_drawn.isOpaque() ? changed : std::nullopt);
+    const auto damage = _drawn.end(*_bitmap);
+    _picture->addDamage(_drawn.isOpaque() ? damage : std::nullopt);
 }
 
 platform::Bitmap* ZelCamera::buffer() {
@@ -161,14 +162,14 @@ void ZelCamera::draw(std::shared_ptr<const platform::PackedBitmap> picture, cons
         _target->draw(*picture, matrix, options);
     } else if (_bitmap) {
         // Between frames it is drawn at once, as the pointer's own picture is.
-        if (!_drawn.isOpen()) _picture->tellChange(std::nullopt);
+        if (!_drawn.isOpen()) _picture->addDamage(std::nullopt);
         _drawn.draw(*_bitmap, std::move(picture), matrix, options);
     }
 }
 
 void ZelCamera::flushOwn() {
     _drawn.flush(*_bitmap);
-    _picture->tellChange(std::nullopt);
+    _picture->addDamage(std::nullopt);
 }
 
 void ZelCamera::beginDrawMask(ZelMask& mask) {

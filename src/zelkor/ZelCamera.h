@@ -53,12 +53,12 @@ public:
     ZelRect view(ZelPoint scrollFactor = {1, 1}) const;
 
     /// Begins the frame's drawing into the buffer. The packed pictures drawn into its own picture wait until
-    /// `endDraw`, which draws them only where they differ from the last frame's and tells the picture's view
-    /// where that is.
+    /// `endDraw`, which draws them only where they differ from the last frame's and reports that damage to
+    /// the picture's view.
     void beginDraw();
     void endDraw();
     /// What entities draw into: a mask's while one is drawn; null once destroyed. Writing into the camera's
-    /// own picture through it, rather than through `draw`, leaves the frame's change untold.
+    /// own picture through it, rather than through `draw`, leaves the frame's damage unknown.
     platform::Bitmap* buffer();
     bool hasBuffer() const { return _target != nullptr; }
     void draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,

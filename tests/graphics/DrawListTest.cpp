@@ -41,16 +41,6 @@ Bitmap drawnAtOnce(const std::vector<Draw>& list, const Bitmap& before) {
     return pixels;
 }
 
-PixelRect differing(const Bitmap& a, const Bitmap& b) {
-    PixelRect area;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.row(y)[x] != b.row(y)[x]) area = area.united({x, y, 1, 1});
-        }
-    }
-    return area;
-}
-
 TEST(DrawList, AFrameWritesOnlyWhereItsListDiffersAndLeavesThePixelsThatDrawingItAtOnceWould) {
     const Picture wall = packed(noise(80, 60, 1));
     const Picture sprite = packed(noise(9, 7, 2, false));
@@ -109,6 +99,23 @@ TEST(DrawList, AFrameWritesOnlyWhereItsListDiffersAndLeavesThePixelsThatDrawingI
             }
         }
         ++index;
+    }
+}
+
+TEST(DrawList, APictureKeepsToItsOwnAreaWhenPartOfAFrameIsDrawnAgain) {
+    const Picture wall = packed(Bitmap(20, 10, BLUE));
+    const Picture cover = packed(Bitmap(20, 10, RED));
+    const Picture dot = packed(Bitmap(2, 2, GREEN));
+    DrawList list;
+    Bitmap pixels(20, 10);
+    for (const int dotX : {2, 12}) {
+        const std::vector<Draw> draws{
+            {wall, {}}, {cover, {}, {.within = PixelRect{0, 0, 5, 10}}}, {dot, Matrix().translate(dotX, 4)}};
+        const Bitmap before(pixels);
+        list.begin();
+        for (const auto& [picture, matrix, options] : draws) list.draw(pixels, picture, matrix, options);
+        list.end(pixels);
+        ASSERT_EQ(pixels, drawnAtOnce(draws, before)) << dotX;
     }
 }
 

@@ -46,4 +46,15 @@ inline PixelRect boundsOf(const Bitmap& picture, Argb color) {
     return matches.visibleBounds();
 }
 
+/// The box around the pixels in which two pictures of the same size differ.
+inline PixelRect differing(const Bitmap& a, const Bitmap& b) {
+    PixelRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.row(y)[x] != b.row(y)[x]) area = area.united({x, y, 1, 1});
+        }
+    }
+    return area;
+}
+
 }  // namespace platform

@@ -104,7 +104,7 @@ TEST_F(StageTest, APictureThatFillsTheStageThroughItsHolderIsPaintedOverInOrder)
     EXPECT_EQ(stage.render(), expected);
 }
 
-TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
+TEST_F(StageTest, TheDirtyRectangleHoldsEveryChangedPixel) {
     const auto picture = std::make_shared<Bitmap>(200, 100, BLUE);
     const auto holder = stage.spawnChild<DisplayContainer>();
     holder->x = 50;
@@ -116,78 +116,109 @@ TEST_F(StageTest, TellsWhereThePictureMayHaveChangedSinceTheLastOne) {
     constexpr PixelRect ALL{0, 0, 200, 100};
     const struct {
         std::function<void()> change;
-        std::optional<PixelRect> told;  ///< Where it is worth telling exactly.
+        std::optional<PixelRect> dirty;  ///< Where it is worth stating exactly.
     } cases[] = {
+        // Where it cannot report, its rows under the layers above differ from the screen's.
         {[] {}, PixelRect{0, 0, 200, 10}},
         {[&] { badge->y = 20.5; }, {}},
         {[&] { badge->scaleY = 1.7; }, {}},
         {[&] { picture->setPixel(199, 70, GREEN); }, {}},
         {[&] { badge->alpha = 0; }, {}},
         {[] {}, PixelRect{}},
-        {[&] { shape->visible = true; }, ALL},
+        {[&] { shape->visible = true; }, {}},
         {[&] { shape->visible = false; }, PixelRect{0, 0, 200, 5}},
+        // Seen through, the picture shows what lies below it, and the whole tree is painted.
         {[&] { picture->setPixel(0, 90, 0x80000000); }, ALL},
         {[&] { picture->setPixel(0, 90, BLUE); }, PixelRect{0, 90, 200, 1}},
         {[&] { holder->x = 51; }, ALL},
+        {[&] { holder->x = 50; }, {}},
     };
     Bitmap before(stage.render());
-    for (const auto& [change, told] : cases) {
+    int index = 0;
+    for (const auto& [change, dirty] : cases) {
         change();
         const Bitmap& after = stage.render();
-        PixelRect differing;
-        for (int y = 0; y < after.height(); ++y) {
-            for (int x = 0; x < after.width(); ++x) {
-                if (after.row(y)[x] != before.row(y)[x]) differing = differing.united({x, y, 1, 1});
-            }
+        const PixelRect changed = differing(after, before);
+        EXPECT_EQ(stage.dirtyRect().intersected(changed), changed) << index;
+        if (dirty) {
+            EXPECT_EQ(stage.dirtyRect(), *dirty) << index;
         }
-        EXPECT_EQ(differing.intersected(stage.lastChange()), differing);
-        if (told) {
-            EXPECT_EQ(stage.lastChange(), *told);
-        }
+        ++index;
         before = Bitmap(after);
     }
 }
 
-TEST_F(StageTest, AFloorThatTellsWhereItChangedIsLaidOnlyThereAndIsThePictureWhileNothingLiesOverIt) {
-    const auto floor = std::make_shared<Bitmap>(200, 100, BLUE);
-    const auto view = stage.spawnChild<BitmapView>(floor);
+// As a camera reports where each frame changed its picture.
+TEST_F(StageTest, ABaseLayerThatReportsItsDamageIsCopiedOnlyThereAndAStillFrameHasNoDirtyRectangle) {
+    const auto base = std::make_shared<Bitmap>(200, 100, BLUE);
+    const auto view = stage.spawnChild<BitmapView>(base);
     const auto badge = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(10, 10, 0x80FF0000));
     constexpr PixelRect ALL{0, 0, 200, 100};
     const struct {
         std::function<void()> change;
-        std::optional<PixelRect> told;
-        PixelRect shown;
-        bool isFloor;  ///< Whether the picture is the floor's bitmap itself.
+        std::optional<PixelRect> damage;
+        PixelRect dirty;
     } cases[] = {
-        {[] {}, {}, ALL, false},  // Its first word tells nothing of what came before.
-        {[] {}, PixelRect{}, {0, 0, 10, 10}, false},
-        {[&] { badge->visible = false; }, PixelRect{}, {0, 0, 10, 10}, true},
+        {[] {}, {}, ALL},  // Its first report tells nothing of what came before.
+        {[] {}, PixelRect{}, {}},
+        {[&] { badge->visible = false; }, PixelRect{}, {0, 0, 10, 10}},
         {[&] {
-             floor->fill({50, 50, 5, 5}, GREEN);
+             base->fill({50, 50, 5, 5}, GREEN);
          },
          PixelRect{50, 50, 5, 5},
-         {50, 50, 5, 5},
-         true},
-        {[] {}, PixelRect{}, {}, true},
-        {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}, false},
+         {50, 50, 5, 5}},
+        // What it gives where it cannot report is not known against the base layer shown last time.
         {[&] {
-             floor->fill({0, 90, 5, 5}, WHITE);
+             base->fill({50, 50, 5, 5}, BLUE);
          },
          {},
-         {0, 0, 200, 95},
-         false},
+         ALL},
+        {[&] { badge->visible = true, badge->x = 60; }, PixelRect{}, {60, 0, 10, 10}},
+        {[] {}, PixelRect{}, {}},
+        // What lies above changes, moves and goes while the base layer reports no damage.
+        {[&] { badge->bitmap = std::make_shared<Bitmap>(10, 10, 0x8000FF00); }, PixelRect{}, {60, 0, 10, 10}},
+        {[&] { badge->x = 65; }, PixelRect{}, {60, 0, 15, 10}},
+        {[&] { badge->x = 60; }, PixelRect{}, {60, 0, 15, 10}},
+        // The damage holds part of where it lies, and what changes there widens nothing.
+        {[&] {
+             base->fill({0, 0, 200, 5}, WHITE);
+         },
+         PixelRect{0, 0, 200, 5},
+         {0, 0, 200, 5}},
+        {[&] {
+             base->fill({0, 0, 200, 5}, BLUE), badge->y = 2;
+         },
+         PixelRect{0, 0, 200, 5},
+         {0, 0, 200, 12}},
+        {[&] {
+             base->fill({0, 0, 200, 50}, WHITE), badge->visible = false;
+         },
+         PixelRect{0, 0, 200, 50},
+         {0, 0, 200, 50}},
+        {[&] { badge->visible = true; }, PixelRect{}, {60, 2, 10, 10}},
+        {[&] {
+             base->fill({0, 90, 5, 5}, WHITE);
+         },
+         {},
+         {0, 2, 200, 93}},
     };
     int index = 0;
-    for (const auto& [change, told, shown, isFloor] : cases) {
+    for (const auto& [change, damage, dirty] : cases) {
         change();
-        view->tellChange(told);
+        view->addDamage(damage);
         const Bitmap& after = stage.render();
-        Bitmap expected(*floor);
+        Bitmap expected(*base);
         if (badge->visible) expected.draw(*badge->bitmap, badge->placement());
         ASSERT_EQ(after, expected) << index;
-        EXPECT_EQ(&after == floor.get(), isFloor) << index;
-        EXPECT_EQ(stage.lastChange(), shown) << index++;
+        EXPECT_EQ(stage.dirtyRect(), dirty) << index++;
     }
+
+    // Outside the damage the layer is not read again.
+    const Bitmap before(stage.render());
+    base->fill({20, 20, 2, 2}, GREEN);
+    view->addDamage(PixelRect{});
+    EXPECT_EQ(stage.render(), before);
+    EXPECT_EQ(stage.dirtyRect(), PixelRect{});
 }
 
 TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {

@@ -186,14 +186,14 @@ protected:
     Window window{stage, "Test", std::nullopt};
 };
 
-TEST_F(WindowInMemory, ShowsEachChangeAtOnceAndNothingStale) {
+TEST_F(WindowInMemory, ShowsEachChangeAtOnceAndNoOldPixel) {
     SDL_SetWindowSize(window.handle(), 170, 108);
     window.repaint();
-    const auto floor = std::make_shared<Bitmap>(72, 48, OPAQUE | 0x203040);
-    stage.spawnChild<BitmapView>(floor);
+    const auto base = std::make_shared<Bitmap>(72, 48, OPAQUE | 0x203040);
+    stage.spawnChild<BitmapView>(base);
     const auto sprite = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(6, 6, 0xFFFF0000));
     // A writer may keep a row and write into it whenever it likes.
-    const std::span<Pixel> kept = floor->row(40);
+    const std::span<Pixel> kept = base->row(40);
 
     const std::function<void()> changes[] = {
         [] {},
@@ -202,26 +202,26 @@ TEST_F(WindowInMemory, ShowsEachChangeAtOnceAndNothingStale) {
         [&] { sprite->x = 60, sprite->y = 3; },
         [&] { kept[10] = OPAQUE | 0x00FF00; },
         [&] {
-            floor->fill({0, 10, 72, 1}, OPAQUE | 0xFFFFFF);
+            base->fill({0, 10, 72, 1}, OPAQUE | 0xFFFFFF);
         },
         [&] { window.repaint(); },
     };
     for (const auto& change : changes) {
         change();
         window.present();
-        Bitmap expected(*floor);
+        Bitmap expected(*base);
         expected.draw(*sprite->bitmap, sprite->placement());
         ASSERT_EQ(shown(), shownFor(expected));
     }
 }
 
-// As a camera draws: the floor's owner tells where each frame changed it, and something above it comes and
+// As a camera draws: the base layer's owner reports each frame's damage, and something above it comes and
 // goes.
-TEST_F(WindowInMemory, ShowsAFloorThatTellsWhereItChangedWithAndWithoutAnythingOverIt) {
+TEST_F(WindowInMemory, ShowsABaseLayerThatReportsItsDamageWithAndWithoutAnythingOverIt) {
     SDL_SetWindowSize(window.handle(), 170, 108);
     window.repaint();
-    const auto floor = std::make_shared<Bitmap>(72, 48);
-    const auto view = stage.spawnChild<BitmapView>(floor);
+    const auto base = std::make_shared<Bitmap>(72, 48);
+    const auto view = stage.spawnChild<BitmapView>(base);
     const auto sprite = stage.spawnChild<BitmapView>(std::make_shared<Bitmap>(6, 6, 0xFFFF0000));
     const auto back = std::make_shared<const PackedBitmap>(Bitmap(72, 48, OPAQUE | 0x203040));
     const auto dot = std::make_shared<const PackedBitmap>(Bitmap(3, 3, OPAQUE | 0x00FF00));
@@ -248,11 +248,11 @@ TEST_F(WindowInMemory, ShowsAFloorThatTellsWhereItChangedWithAndWithoutAnythingO
     for (const auto& change : changes) {
         change();
         drawn.begin();
-        drawn.draw(*floor, back, {});
-        drawn.draw(*floor, dot, Matrix().translate(dotAt.x, dotAt.y));
-        view->tellChange(drawn.end(*floor));
+        drawn.draw(*base, back, {});
+        drawn.draw(*base, dot, Matrix().translate(dotAt.x, dotAt.y));
+        view->addDamage(drawn.end(*base));
         window.present();
-        Bitmap expected(*floor);
+        Bitmap expected(*base);
         if (sprite->visible) expected.draw(*sprite->bitmap, sprite->placement());
         ASSERT_EQ(shown(), shownFor(expected));
     }

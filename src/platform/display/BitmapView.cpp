@@ -15,14 +15,14 @@ PixelRect BitmapView::paint(Bitmap& target, const Matrix& matrix, const DrawOpti
     return target.draw(*bitmap, matrix, own);
 }
 
-// Before the first word from the owner, nothing is known of what came before.
-void BitmapView::tellChange(const std::optional<PixelRect>& area) {
-    _changed = _isTold && _changed && area ? std::optional(_changed->united(*area)) : std::nullopt;
-    _isTold = true;
+// Before the first report, nothing is known of what came before.
+void BitmapView::addDamage(const std::optional<PixelRect>& area) {
+    _damage = _isReported && _damage && area ? std::optional(_damage->united(*area)) : std::nullopt;
+    _isReported = true;
 }
 
-std::optional<PixelRect> BitmapView::takeChanges() {
-    return std::exchange(_changed, _isTold ? std::optional(PixelRect{}) : std::nullopt);
+std::optional<PixelRect> BitmapView::takeDamage() {
+    return std::exchange(_damage, _isReported ? std::optional(PixelRect{}) : std::nullopt);
 }
 
 }  // namespace platform

@@ -15,16 +15,16 @@ public:
     Rect bounds() const override;
     PixelRect paint(Bitmap& target, const Matrix& matrix, const DrawOptions& options) const override;
 
-    /// For an owner that tells where it changes the bitmap, which it keeps opaque while it tells: the pixels
-    /// of `area` may have changed, or any of them with none.
-    void tellChange(const std::optional<PixelRect>& area);
-    /// Where the bitmap may have changed since the last call, in its own pixels; none when that is not known,
-    /// which it always is unless the owner tells.
-    std::optional<PixelRect> takeChanges();
+    /// For an owner that reports its damage, which keeps the bitmap opaque while it reports: the pixels of
+    /// `area` may have changed, or any of them with none.
+    void addDamage(const std::optional<PixelRect>& area);
+    /// The damage since the last call, in the bitmap's own pixels; none when that is not known, which it
+    /// always is unless the owner reports.
+    std::optional<PixelRect> takeDamage();
 
 private:
-    bool _isTold = false;
-    std::optional<PixelRect> _changed;  ///< Since the last `takeChanges`.
+    bool _isReported = false;
+    std::optional<PixelRect> _damage;  ///< Since the last `takeDamage`.
 };
 
 }  // namespace platform

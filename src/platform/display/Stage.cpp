@@ -24,11 +24,11 @@ bool isSame(const WeakObject& a, const WeakObject& b) {
     return !a.owner_before(b) && !b.owner_before(a) && a.lock() == b.lock();
 }
 
-/// Finds the topmost view whose bitmap fills the screen as it is, unmoved, unscaled, unclipped and at full
-/// alpha, under a container painted through `matrix`: the index of the child taken at each level, the
-/// innermost first. The view is none where there is no such view.
-std::shared_ptr<BitmapView> findFloor(const DisplayContainer& container, const Matrix& matrix,
-                                      const PixelRect& screen, std::vector<std::size_t>& path) {
+/// Finds the base layer: the topmost view whose bitmap fills the screen as it is, unmoved, unscaled,
+/// unclipped and at full alpha, under a container painted through `matrix`. Gives the index of the child
+/// taken at each level, the innermost first; none where there is no such view.
+std::shared_ptr<BitmapView> findBaseLayer(const DisplayContainer& container, const Matrix& matrix,
+                                          const PixelRect& screen, std::vector<std::size_t>& path) {
     const auto& children = container.children();
     for (std::size_t i = children.size(); i-- > 0;) {
         const DisplayObject& child = *children[i];
@@ -38,7 +38,7 @@ std::shared_ptr<BitmapView> findFloor(const DisplayContainer& container, const M
         if (auto view = std::dynamic_pointer_cast<BitmapView>(children[i])) {
             if (view->bitmap && view->bitmap->rect() == screen && placed == Matrix()) found = std::move(view);
         } else if (const auto* inner = dynamic_cast<const DisplayContainer*>(&child)) {
-            found = findFloor(*inner, placed, screen, path);
+            found = findBaseLayer(*inner, placed, screen, path);
         }
         if (found) {
             path.push_back(i);
@@ -58,9 +58,10 @@ bool showsAbove(const DisplayContainer& container, std::span<const std::size_t> 
            showsAbove(static_cast<const DisplayContainer&>(*children[taken.front()]), taken.subspan(1));
 }
 
-/// Paints, the innermost first, what each container on the path holds above the child taken; `taken` runs
-/// from the outermost level in. The containers on the path are unclipped and at full alpha, so their children
-/// are painted as their parent would paint them. Gives the pixels that this may have changed.
+/// Paints the layers above the base layer, the innermost first: what each container on the path holds above
+/// the child taken; `taken` runs from the outermost level in. The containers on the path are unclipped and at
+/// full alpha, so their children are painted as their parent would paint them. Gives the pixels that this may
+/// have changed.
 PixelRect paintAbove(const DisplayContainer& container, const Matrix& matrix,
                      std::span<const std::size_t> taken, Bitmap& target) {
     const auto& children = container.children();
@@ -96,6 +97,33 @@ std::optional<PixelRect> copyChangedRows(const Bitmap& from, Bitmap& to) {
         bottom = y + 1;
     }
     return bottom == 0 ? PixelRect{} : PixelRect{0, top, from.width(), bottom - top};
+}
+
+std::span<const Pixel> partOf(const Bitmap& picture, const PixelRect& area, int y) {
+    return picture.row(y).subspan(area.x, area.width);
+}
+
+/// Keeps the pixels of `area`, row after row.
+void keep(const Bitmap& picture, const PixelRect& area, std::vector<Pixel>& kept) {
+    kept.clear();
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const auto part = partOf(picture, area, y);
+        kept.insert(kept.end(), part.begin(), part.end());
+    }
+}
+
+/// Narrows `area` to the rows from the first to the last in which `picture` differs from the pixels that
+/// `keep` kept of it.
+PixelRect changedRows(const Bitmap& picture, const PixelRect& area, std::span<const Pixel> kept) {
+    const auto isSame = [&](int y) {
+        return std::ranges::equal(partOf(picture, area, y),
+                                  kept.subspan((y - area.y) * area.width, area.width));
+    };
+    int top = area.y;
+    int bottom = area.bottom();
+    while (top < bottom && isSame(top)) ++top;
+    while (top < bottom && isSame(bottom - 1)) --bottom;
+    return top == bottom ? PixelRect{} : PixelRect{area.x, top, area.width, bottom - top};
 }
 
 }  // namespace
@@ -232,57 +260,57 @@ CursorShape Stage::shownCursor() const {
     return overButton ? CursorShape::HAND : cursor;
 }
 
-// Mostly a camera's opaque picture, the floor, hides all that lies below it. Where its owner tells where it
-// changed, which it does only for an opaque picture, the picture changes only there and where something lay
-// over it: with nothing over it now, the floor is the picture itself; otherwise it is laid on the screen
-// there and what lies above it is painted over it. Where the owner does not tell, the floor is compared with
-// the screen once, and the rows that differ are laid.
+// The damage loop. A frame's damage is what the base layer, mostly a camera's opaque picture, reports; or
+// where it cannot report, the rows in which it differs from the screen. With nothing above it, the layer is
+// the picture itself. Otherwise it is copied onto the screen there and where the layers above lay last time,
+// and those are painted over it. Nobody reports what the layers above change, so the dirty rectangle adds to
+// the damage the rows where they lay that now differ, and where they lie now if that reaches further. Only
+// where nothing is known is the whole tree repainted.
 const Bitmap& Stage::render() {
     ++_renders;
     const PixelRect whole = _screen.rect();
-    _floorPath.clear();
-    const auto floor = findFloor(*this, {}, whole, _floorPath);
-    std::ranges::reverse(_floorPath);
-    const auto told = floor ? floor->takeChanges() : std::nullopt;
-    // Where the floor may differ from the last picture, as far as that is known without comparing them.
-    std::optional<PixelRect> stale;
-    const bool isOverlaid = this->isOverlaid();
-    if (told && _overlaid && isSame(_floor, floor) && !isOverlaid)
-        stale = told->united(*_overlaid).intersected(whole);
+    _basePath.clear();
+    const auto base = findBaseLayer(*this, {}, whole, _basePath);
+    std::ranges::reverse(_basePath);
+    const auto reported = base ? base->takeDamage() : std::nullopt;
 
-    if (stale && !showsAbove(*this, _floorPath)) {
-        _lastChange = *stale;
-        _overlaid = PixelRect{};
-        _isScreenShown = false;
-        return *floor->bitmap;
+    std::optional<PixelRect> damage;
+    PixelRect checked;  // Where the layers above lay, unless the damage holds it: its pixels are kept.
+    if (reported && _above && isSame(_base, base) && !hasMenuOrAlert()) {
+        damage = reported->intersected(whole);
+        if (_above->isEmpty() && !showsAbove(*this, _basePath)) {
+            _dirtyRect = *damage;
+            _isBaseShown = true;
+            return *base->bitmap;
+        }
+        if (!damage->contains(*_above)) {
+            checked = *_above;
+            keep(_screen, checked, _kept);
+        }
+        const PixelRect laid = _isBaseShown ? whole : damage->united(*_above);
+        _screen.copy(*base->bitmap, laid, laid.x, laid.y);
+    } else if (base && !hasMenuOrAlert()) {
+        damage = copyChangedRows(*base->bitmap, _screen);
+        // Those are the rows that differ from the screen, not from the base layer shown last time.
+        if (damage && _isBaseShown) damage = whole;
     }
-    // Where the screen now differs from the last picture, under what lies above the floor.
-    std::optional<PixelRect> laid;
-    if (stale) {
-        const PixelRect area = _isScreenShown ? *stale : whole;
-        _screen.copy(*floor->bitmap, area, area.x, area.y);
-        laid = stale;
-    } else if (floor && !isOverlaid) {
-        laid = copyChangedRows(*floor->bitmap, _screen);
-        if (laid && !_isScreenShown) laid = whole;
+    _isBaseShown = false;
+    if (damage) {
+        _above = paintAbove(*this, {}, _basePath, _screen).intersected(whole);
+        _dirtyRect = damage->united(changedRows(_screen, checked, _kept));
+        if (!checked.contains(*_above)) _dirtyRect = _dirtyRect.united(*_above);
+        _base = base;
+    } else {
+        _screen.fill(whole, OPAQUE);
+        paint(_screen, {}, {});
+        for (const auto& open : _alerts) {
+            if (const auto alert = open.lock()) alert->paintPlaced(_screen, {}, {});
+        }
+        if (_menu) _menu->paintPlaced(_screen, {}, {});
+        _dirtyRect = whole;
+        _base.reset();
+        _above.reset();
     }
-    _isScreenShown = true;
-    if (laid) {
-        const PixelRect painted = paintAbove(*this, {}, _floorPath, _screen);
-        _lastChange = laid->united(painted).intersected(whole);
-        _floor = floor;
-        _overlaid = painted;
-        return _screen;
-    }
-    _screen.fill(whole, OPAQUE);
-    paint(_screen, {}, {});
-    for (const auto& open : _alerts) {
-        if (const auto alert = open.lock()) alert->paintPlaced(_screen, {}, {});
-    }
-    if (_menu) _menu->paintPlaced(_screen, {}, {});
-    _lastChange = whole;
-    _floor.reset();
-    _overlaid.reset();
     return _screen;
 }
 

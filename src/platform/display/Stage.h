@@ -53,13 +53,14 @@ public:
     void releaseButton(PointerButton button);
     /// The shape that the system's pointer should have now.
     CursorShape shownCursor() const;
-    /// Paints the whole tree over black. The picture is the stage's own, or a camera's picture itself where
-    /// nothing lies over that, so it holds until the tree next changes.
+    /// Paints the whole tree over black, anew only where it may have changed. The picture is the stage's own,
+    /// or the base layer's bitmap where nothing lies above it, so it holds until the tree next changes.
     const Bitmap& render();
     /// How many times it has rendered.
     std::uint64_t renders() const { return _renders; }
-    /// Where the last picture may differ from the one rendered before it; outside, the pixels are the same.
-    const PixelRect& lastChange() const { return _lastChange; }
+    /// The dirty rectangle of the last render: outside it the picture has the pixels of the one before. A
+    /// still frame has none.
+    const PixelRect& dirtyRect() const { return _dirtyRect; }
 
 private:
     using PointerSlot = Event<const PointerEvent&> DisplayObject::*;
@@ -72,16 +73,19 @@ private:
     /// The newest open alert, or null.
     std::shared_ptr<AlertView> topAlert() const;
     void releaseInAlert(AlertView& alert);
-    /// Whether something stands over the tree.
-    bool isOverlaid() const { return _menu || topAlert(); }
+    /// Whether the stage paints something of its own over the tree, which the whole picture is repainted for.
+    bool hasMenuOrAlert() const { return _menu || topAlert(); }
 
     Bitmap _screen;
-    std::vector<std::size_t> _floorPath;  ///< Kept from frame to frame, so that painting allocates nothing.
+    std::vector<Pixel> _kept;  ///< Of the screen where the layers above lay, before a frame is painted there.
+    std::vector<std::size_t> _basePath;  ///< Kept from frame to frame, so that painting allocates nothing.
     std::uint64_t _renders = 0;
-    PixelRect _lastChange;
-    std::weak_ptr<BitmapView> _floor;    ///< What the last picture was laid on, when known.
-    std::optional<PixelRect> _overlaid;  ///< What was painted over it; elsewhere the picture is the floor's.
-    bool _isScreenShown = false;         ///< Whether the last picture was the screen rather than the floor.
+    PixelRect _dirtyRect;
+    std::weak_ptr<BitmapView> _base;  ///< The base layer of the last picture.
+    /// Where the layers above it were painted; elsewhere the picture is the base layer's. None where the last
+    /// picture was repainted whole.
+    std::optional<PixelRect> _above;
+    bool _isBaseShown = false;  ///< Whether the last picture was the base layer's bitmap, not the screen.
     Point _pointer;
     Point _pointerBelowAlerts;  ///< Where the pointer was when the open alerts came.
     std::vector<std::weak_ptr<DisplayObject>> _hovered;

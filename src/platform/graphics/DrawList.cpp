@@ -100,7 +100,7 @@ void DrawList::drawSteps(Bitmap& target, const PixelRect& within) const {
     for (const Step& step : _steps) {
         if (step.area.intersected(within).isEmpty()) continue;
         DrawOptions options = step.options;
-        if (!isWhole) options.within = within;
+        if (!isWhole) options.within = options.within ? options.within->intersected(within) : within;
         target.draw(*step.picture, step.matrix, options);
     }
 }

@@ -12,8 +12,8 @@ namespace platform {
 class PackedBitmap;
 
 /// The packed pictures drawn into a bitmap in a frame, between `begin` and `end`. They wait until the frame
-/// ends and are then drawn only where the frame's list differs from the last one's, so that a frame that
-/// draws what the last one drew writes nothing and tells that nothing changed.
+/// ends and are then drawn only where the frame's list differs from the last one's, the frame's damage, so
+/// that a frame that draws what the last one drew writes nothing and has no damage.
 ///
 /// Two lists can be compared when each frame leaves pixels that depend on its list alone: it begins by
 /// filling the bitmap, or its first picture covers all of it. The pictures that both lists begin and end
@@ -29,10 +29,10 @@ public:
     void draw(Bitmap& target, std::shared_ptr<const PackedBitmap> picture, const Matrix& matrix,
               const DrawOptions& options = {});
     /// Draws at once what waits, since something else is about to write into the bitmap. The bitmap then
-    /// holds what no list tells: this frame tells nothing, and the next one draws all that it has.
+    /// holds what no list tells: this frame's damage is not known, and the next one draws all that it has.
     void flush(Bitmap& target);
-    /// Ends the frame by drawing where it changed the bitmap, and gives that area; none where the frame was
-    /// flushed or could not be compared.
+    /// Ends the frame by drawing its damage, and gives that; none where the frame was flushed or could not be
+    /// compared.
     std::optional<PixelRect> end(Bitmap& target);
     /// Whether the last frame that ended left every pixel opaque: it began by covering the bitmap with opaque
     /// pixels, and erased none.

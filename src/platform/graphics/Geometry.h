@@ -39,6 +39,8 @@ struct PixelRect {
     int bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool contains(int px, int py) const { return px >= x && px < right() && py >= y && py < bottom(); }
+    /// An empty one is in any.
+    bool contains(const PixelRect& other) const { return other.isEmpty() || intersected(other) == other; }
     PixelRect grown(int margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }

@@ -132,12 +132,12 @@ void Window::present() {
     if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED) return;
 
     const Bitmap& picture = _stage.render();
-    // The stage tells where its picture differs from the one that it rendered before, which is the one shown
-    // unless a picture was rendered for something else in between.
+    // The stage's dirty rectangle holds where its picture differs from the one that it rendered before, which
+    // is the one shown unless a picture was rendered for something else in between; a still frame sends none.
     const std::uint64_t before = std::exchange(_renders, _stage.renders());
     const bool isKnown = std::exchange(_isShown, true) && before + 1 == _renders;
-    const PixelRect& change = _stage.lastChange();
-    const RowSpan changed = isKnown ? RowSpan{change.y, change.bottom()} : RowSpan{0, picture.height()};
+    const PixelRect& dirty = _stage.dirtyRect();
+    const RowSpan changed = isKnown ? RowSpan{dirty.y, dirty.bottom()} : RowSpan{0, picture.height()};
     showCursor();
     if (changed.isEmpty()) return;
     if (_renderer) {

@@ -15,8 +15,8 @@ public:
     /// Throws when there is no display.
     Window(Stage& stage, const std::string& title, const std::optional<Bitmap>& icon);
 
-    /// Renders the stage, and shows its picture and pointer as they are now: only the rows that the stage
-    /// tells have changed are sent, unless the window does not hold the picture of the stage's last render.
+    /// Renders the stage, and shows its picture and pointer as they are now: only the rows of the stage's
+    /// dirty rectangle are sent, unless the window does not hold the picture of the stage's last render.
     void present();
     /// Sends the whole picture again at the next `present`, as the window needs after an expose or a resize.
     void repaint();
