@@ -81,11 +81,14 @@ test_closing_the_window_saves_the_camp() {
     quits_after_a_purchase '"$BIN/close-window" "$WINDOW"' "$BIN/gravenfall"
 }
 
+is_active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$WINDOW"; }
+
 # A window manager's own key for closing the window that has the focus.
 test_alt_f4_under_a_window_manager_saves_the_camp() {
     openbox >/dev/null 2>&1 &
     wait_for has_window_manager
-    quits_after_a_purchase 'xdotool key --clearmodifiers alt+F4' "$BIN/gravenfall"
+    # The window manager closes the window that it holds active, which it may make the game's only after a while.
+    quits_after_a_purchase 'wait_for is_active; xdotool key --clearmodifiers alt+F4' "$BIN/gravenfall"
 }
 
 test_sigterm_saves_the_camp() {
