@@ -9,8 +9,10 @@ int main() {
     return platform::runProgram([] {
         constexpr const char* TITLE = "Gravenfall";
         platform::FolderLock saves = platform::SdlPlatform::claimSaves(TITLE);
+        // Under way while the window opens.
+        std::shared_ptr<ZelAssetLoader> clips = Preloader::buildAhead();
         platform::SdlPlatform machine(TITLE, windowIcon(), std::move(saves));
-        machine.stage().spawnChild<Preloader>();
+        machine.stage().spawnChild<Preloader>(std::move(clips));
         machine.run();
     });
 }

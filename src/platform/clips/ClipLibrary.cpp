@@ -12,11 +12,11 @@ namespace {
 constexpr std::size_t RASTER_BUDGET = 12 << 20;
 
 // Renewed first, so that what a thread that builds ahead rasterises meanwhile lands in the new memory, and
-// the old goes whole.
+// the old goes whole, straight back to the system. The heap is not trimmed here: what the pieces free in it
+// is soon taken again, as they are read anew, and a trim interrupts every thread that paints.
 void keepRastersWithinBudget(clips::Studio& studio) {
     if (!studio.painter.renewRastersBeyond(RASTER_BUDGET)) return;
     studio.gallery.release(&studio.painter.rasters());
-    reclaimMemory();
 }
 
 std::function<void(const ClipError&)> orThrow(std::function<void(const ClipError&)> report) {
