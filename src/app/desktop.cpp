@@ -9,10 +9,8 @@ int main() {
     return platform::runProgram([] {
         constexpr const char* TITLE = "Gravenfall";
         platform::FolderLock saves = platform::SdlPlatform::claimSaves(TITLE);
-        // Under way while the window opens.
-        std::shared_ptr<ZelAssetLoader> clips = Preloader::buildAhead();
         platform::SdlPlatform machine(TITLE, windowIcon(), std::move(saves));
-        machine.stage().spawnChild<Preloader>(std::move(clips));
+        machine.stage().spawnChild<Preloader>();
         machine.run();
     });
 }

@@ -31,24 +31,10 @@ void prefetchSounds() {
 
 }  // namespace
 
-std::shared_ptr<ZelAssetLoader> Preloader::buildAhead(std::span<const std::string_view> clips) {
-    const auto loader = std::make_shared<ZelAssetLoader>();
-    for (const std::string_view key : clips) loader->addClip(gameArt().source(std::string(key)));
-    loader->countPerStep = CLIPS_PER_STEP;
-    loader->workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MOST_ART_THREADS));
-    platform::mapLargeBlocksApart(true);
-    loader->buildAhead();
-    return loader;
-}
-
-Preloader::Preloader(std::span<const std::string_view> clips) : Preloader(buildAhead(clips)) {}
-
-Preloader::Preloader(std::shared_ptr<ZelAssetLoader> clips) : _loader(std::move(clips)) {
+Preloader::Preloader(std::span<const std::string_view> clips) : _clips(clips) {
     _frames = platform::Platform::current().stage().enterFrame.subscribe([this] { checkFrame(); });
     buildLoadingScreen();
-    prefetchSounds();
-    _loader->eventComplete.add(this, &Preloader::onLoadComplete);
-    _loader->eventProcess.add(this, &Preloader::onLoadProgress);
+    queueResources();
 }
 
 void Preloader::buildLoadingScreen() {
@@ -67,6 +53,18 @@ void Preloader::checkFrame() {
     _loadMenu->child("LoadingLabel").gotoAndStop(PREPARING_CAPTION);
     // After this frame has been shown.
     _caching = platform::Platform::current().soon([loader = _loader] { loader->start(); });
+}
+
+void Preloader::queueResources() {
+    prefetchSounds();
+    const auto loader = _loader = std::make_shared<ZelAssetLoader>();
+    for (const std::string_view key : _clips) loader->addClip(gameArt().source(std::string(key)));
+    loader->eventComplete.add(this, &Preloader::onLoadComplete);
+    loader->eventProcess.add(this, &Preloader::onLoadProgress);
+    loader->countPerStep = CLIPS_PER_STEP;
+    loader->workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MOST_ART_THREADS));
+    platform::mapLargeBlocksApart(true);
+    loader->buildAhead();
 }
 
 void Preloader::onLoadProgress(ZelAssetLoader&, double share) {
