@@ -50,6 +50,24 @@ TEST(Bitmap, ScrollsWithinItself) {
     }
 }
 
+TEST(Bitmap, ACropKeepsItsAreaInItsOwnMemoryAndDrawsLikeACopy) {
+    const Bitmap original = numbered(9, 7);
+    for (const PixelRect area : {PixelRect{2, 3, 5, 4}, PixelRect{0, 0, 3, 7}, PixelRect{8, 0, 1, 1},
+                                 PixelRect{0, 1, 9, 5}, PixelRect{0, 0, 9, 7}}) {
+        Bitmap expected(area.width, area.height);
+        expected.copy(original, area, 0, 0);
+        Bitmap cropped = original;
+        const Pixel* memory = cropped.row(0).data();
+        cropped.crop(area);
+        EXPECT_EQ(cropped, expected);
+        EXPECT_EQ(cropped.row(0).data(), memory);
+        // Drawing goes by the new shape, not the old.
+        Bitmap drawn(area.width, area.height);
+        drawn.blend(cropped, cropped.rect(), 0, 0);
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 TEST(Bitmap, BlendModesAndFadesGiveTheSameColourOnEveryPath) {
     const struct {
         DrawOptions options;

@@ -149,8 +149,7 @@ Picture Painter::paint(Pose pose, const Matrix& matrix, Lifetime lifetime) {
     try {
         Sheet sheet(box, _rasters, lifetime == Lifetime::PASSING);
         sheet.paint(pose);
-        picture = lifetime == Lifetime::LASTING ? Picture::cropped(sheet.bitmap, box.x, box.y, &_pictures)
-                                                : Picture::cropped(std::move(sheet.bitmap), box.x, box.y);
+        picture = Picture::cropped(std::move(sheet.bitmap), box.x, box.y);
     } catch (...) {
         finishPainting(signature, {});
         throw;
@@ -170,7 +169,6 @@ void Painter::finishPainting(std::uint64_t signature, Painted painted) {
 void Painter::release() {
     const std::scoped_lock locked(_lock);
     _painted = {};
-    _pictures.reset();
     _rasters.reset();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/clips/Picture.h"
 #include "platform/clips/Pose.h"
+#include "platform/graphics/PixelArena.h"
 
 namespace platform::clips {
 
@@ -44,8 +45,7 @@ private:
     void finishPainting(std::uint64_t signature, Painted painted);
 
     std::unordered_map<std::uint64_t, Painted> _painted;
-    PixelArena _pictures;
-    PixelArena _rasters;  ///< Apart from the pictures, which outlive them.
+    PixelArena _rasters;
 };
 
 }  // namespace platform::clips

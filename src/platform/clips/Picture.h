@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/graphics/PixelArena.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace platform {
 
@@ -21,9 +21,9 @@ struct Picture {
     int x = 0;
     int y = 0;
 
-    /// The visible part of a bitmap whose own corner lies at (x, y), kept in the arena if there is one.
-    static Picture cropped(const Bitmap& bitmap, int x, int y, PixelArena* arena = nullptr);
-    /// The same, keeping the bitmap itself when all of it is visible.
+    /// The visible part of a bitmap whose own corner lies at (x, y).
+    static Picture cropped(const Bitmap& bitmap, int x, int y);
+    /// The same, cut out of the bitmap's own memory, which it keeps whole.
     static Picture cropped(Bitmap&& bitmap, int x, int y);
 
     PixelRect area() const {

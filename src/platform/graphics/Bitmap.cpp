@@ -235,6 +235,16 @@ void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
     }
 }
 
+void Bitmap::crop(const PixelRect& area) {
+    if (area == rect()) return;
+    // Each row moves to a place before its own, so none is overwritten before it has moved.
+    for (int y = 0; y < area.height; ++y) {
+        std::memmove(_pixels->memory.get() + static_cast<std::size_t>(y) * area.width,
+                     row(area.y + y).data() + area.x, sizeof(Pixel) * area.width);
+    }
+    reshape(area.width, area.height);
+}
+
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha) {
     if (&source == this) return blend(Bitmap(source), area, x, y, alpha);
     const Transfer transfer(source.rect(), area, rect(), x, y);

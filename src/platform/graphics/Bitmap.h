@@ -82,6 +82,8 @@ public:
     void copy(const Bitmap& source, const PixelRect& area, int x, int y);
     /// Replaces the pixels of the source's box, put at (x, y), with the source's, the clear ones included.
     void copy(const PackedBitmap& source, int x, int y);
+    /// Keeps only `area`, which lies within the bitmap, moved to the top-left corner in the same memory.
+    void crop(const PixelRect& area);
     /// Lays `area` of the source over the pixels at (x, y).
     void blend(const Bitmap& source, const PixelRect& area, int x, int y, double alpha = 1);
     /// Lays the whole source over this one through the map, and gives its `drawnArea`. A plain shift or a
