@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -157,9 +158,9 @@ std::size_t PackedBitmap::bytes() const {
 }
 
 std::size_t PackedBitmap::hash() const {
-    std::size_t hash = std::hash<int>()(_width) ^ std::hash<int>()(_height) << 16 ^ _pixels.size() << 32;
-    for (const Pixel pixel : _pixels) hash = (hash ^ pixel) * 0x100000001B3;
-    return hash;
+    const std::string_view bytes(reinterpret_cast<const char*>(_pixels.data()),
+                                 _pixels.size() * sizeof(Pixel));
+    return std::hash<std::string_view>()(bytes) ^ std::hash<int>()(_width) ^ std::hash<int>()(_height) << 16;
 }
 
 }  // namespace platform
