@@ -17,7 +17,7 @@ constexpr int CLIPS_PER_STEP = 5;
 /// Threads beyond these wait on one another more than they paint, for the font and for the process's memory
 /// map as their heaps grow, and each holds pictures and rasters of its own in the making: more only cost
 /// memory.
-constexpr unsigned MOST_ART_THREADS = 6;
+constexpr unsigned MOST_ART_THREADS = 7;
 constexpr int PREPARING_CAPTION = 2;
 
 void prefetchSounds() {
