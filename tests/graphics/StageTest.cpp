@@ -113,6 +113,7 @@ TEST_F(StageTest, TheDirtyRectangleHoldsEveryChangedPixel) {
     const auto shape = addBox(stage, {0, 0, 5, 5});
     shape->visible = false;
 
+    Subscription alert;
     constexpr PixelRect ALL{0, 0, 200, 100};
     const struct {
         std::function<void()> change;
@@ -132,6 +133,12 @@ TEST_F(StageTest, TheDirtyRectangleHoldsEveryChangedPixel) {
         {[&] { picture->setPixel(0, 90, BLUE); }, PixelRect{0, 90, 200, 1}},
         {[&] { holder->x = 51; }, ALL},
         {[&] { holder->x = 50; }, {}},
+        // So it is under an alert; but there only the rows that differ from the last picture are dirty, and a
+        // still frame has no dirty rectangle.
+        {[&] { alert = stage.showAlert({.message = "Saved.", .title = "Save", .buttons = {"OK"}}, {}); }, {}},
+        {[] {}, PixelRect{}},
+        {[&] { picture->setPixel(0, 99, GREEN); }, PixelRect{0, 99, 200, 1}},
+        {[&] { alert = {}; }, {}},
     };
     Bitmap before(stage.render());
     int index = 0;

@@ -12,6 +12,8 @@ test_an_alert_stays_over_the_menu_and_takes_its_clicks_until_it_is_answered() {
     launch Gravenfall "$BIN/gravenfall"
     wait_for pixel_is 285 440 $SHADED_GO_GREEN
     expect test -z "$(descendants "$program_pid")"
+    # A still menu under it sends the display nothing.
+    PATIENCE_SECONDS=20 wait_for writes_nothing_for_a_second
 
     click 360 432
     # The button under the pointer lights up, so the click has been taken and frames have been drawn since.

@@ -27,15 +27,6 @@ test_the_mobile_shell_runs_the_game_in_its_shape() {
     quit
 }
 
-# writes: how many writes the program has made so far, to the display or anywhere else.
-writes() { awk '/^syscw:/ { print $2 }' "/proc/$program_pid/io"; }
-writes_nothing_for_a_second() {
-    local before
-    before=$(writes)
-    sleep 1
-    [[ $(writes) == "$before" ]]
-}
-
 # Once the menu's opening has settled, a frame changes no pixel, and the window sends the display nothing.
 test_a_still_menu_sends_nothing_to_the_display() {
     launch Gravenfall "$BIN/gravenfall"

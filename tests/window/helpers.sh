@@ -82,6 +82,14 @@ launch() {
 }
 
 has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# writes: how many writes the program has made so far, to the display or anywhere else.
+writes() { awk '/^syscw:/ { print $2 }' "/proc/$program_pid/io"; }
+writes_nothing_for_a_second() {
+    local before
+    before=$(writes)
+    sleep 1
+    [[ $(writes) == "$before" ]]
+}
 
 # descendants <pid>: every process that it has started, and theirs.
 descendants() {

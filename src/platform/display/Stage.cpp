@@ -265,7 +265,8 @@ CursorShape Stage::shownCursor() const {
 // the picture itself. Otherwise it is copied onto the screen there and where the layers above lay last time,
 // and those are painted over it. Nobody reports what the layers above change, so the dirty rectangle adds to
 // the damage the rows where they lay that now differ, and where they lie now if that reaches further. Only
-// where nothing is known is the whole tree repainted.
+// where nothing is known is the whole tree repainted; under a menu or an alert, which the game may stand
+// still beneath, the dirty rectangle then holds the rows that differ from the last picture.
 const Bitmap& Stage::render() {
     ++_renders;
     const PixelRect whole = _screen.rect();
@@ -294,20 +295,23 @@ const Bitmap& Stage::render() {
         // Those are the rows that differ from the screen, not from the base layer shown last time.
         if (damage && _isBaseShown) damage = whole;
     }
-    _isBaseShown = false;
+    const bool wasBaseShown = std::exchange(_isBaseShown, false);
     if (damage) {
         _above = paintAbove(*this, {}, _basePath, _screen).intersected(whole);
         _dirtyRect = damage->united(changedRows(_screen, checked, _kept));
         if (!checked.contains(*_above)) _dirtyRect = _dirtyRect.united(*_above);
         _base = base;
     } else {
+        // Not against the screen that fell behind while the base layer was the picture.
+        const bool isCompared = hasMenuOrAlert() && !wasBaseShown;
+        if (isCompared) keep(_screen, whole, _kept);
         _screen.fill(whole, OPAQUE);
         paint(_screen, {}, {});
         for (const auto& open : _alerts) {
             if (const auto alert = open.lock()) alert->paintPlaced(_screen, {}, {});
         }
         if (_menu) _menu->paintPlaced(_screen, {}, {});
-        _dirtyRect = whole;
+        _dirtyRect = isCompared ? changedRows(_screen, whole, _kept) : whole;
         _base.reset();
         _above.reset();
     }
