@@ -28,6 +28,7 @@ protected:
                                            {&game->click, "click"}}) {
             _notes.push_back(event->subscribe([this, entry](const PointerEvent&) { log.push_back(entry); }));
         }
+        _notes.push_back(stage.wheel.subscribe([this](int) { log.push_back("wheel"); }));
     }
 
     /// The middle of each button of the alert as the stage shows it.
@@ -98,14 +99,16 @@ TEST_F(AlertTest, TakesThePointerUntilAClickOnOneOfItsButtonsAnswersItOnce) {
     stage.movePointer(buttons[0]);
     stage.pressButton(PointerButton::RIGHT);
     stage.releaseButton(PointerButton::RIGHT);
+    stage.turnWheel(1);
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_EQ(stage.pointer(), Point(5, 5)) << "the game sees the pointer stand still";
     clickAt(buttons[1]);
     clickAt(buttons[1]);
     EXPECT_THAT(answers, ElementsAre("1"));
     EXPECT_EQ(stage.pointer(), buttons[1]);
-    EXPECT_EQ(log, Log({"move", "down", "move", "up", "click"}))
-        << "only the click after the answer reaches the game";
+    stage.turnWheel(-1);
+    EXPECT_EQ(log, Log({"move", "down", "move", "up", "click", "wheel"}))
+        << "only the click and the wheel after the answer reach the game";
     EXPECT_EQ(stage.render(), game);
 }
 

@@ -184,6 +184,10 @@ void Stage::releaseButton(PointerButton button) {
     updateHover();
 }
 
+void Stage::turnWheel(int delta) {
+    if (!hasMenuOrAlert()) wheel.emit(delta);
+}
+
 HitPath Stage::updateHover() {
     HitPath path;
     hitTest(_pointer, path);

@@ -51,6 +51,8 @@ public:
     void movePointer(Point position);
     void pressButton(PointerButton button);
     void releaseButton(PointerButton button);
+    /// Tells `wheel`, unless a menu or an alert has the pointer.
+    void turnWheel(int delta);
     /// The shape that the system's pointer should have now.
     CursorShape shownCursor() const;
     /// Paints the whole tree over black, anew only where it may have changed. The picture is the stage's own,

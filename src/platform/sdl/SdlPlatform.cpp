@@ -103,7 +103,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             return handleButton(event.button);
         case SDL_MOUSEWHEEL:
-            if (event.wheel.y != 0) stage().wheel.emit(event.wheel.y);
+            if (event.wheel.y != 0) stage().turnWheel(event.wheel.y);
             return;
         case SDL_KEYDOWN:
             return handleKeyDown(event.key);
