@@ -71,6 +71,18 @@ TEST(TextField, WrapsAtWordsAndAlignsEachLine) {
     }
 }
 
+TEST(TextField, AWordTooLongForALineBreaksAfterItsLastSlashThatFitsOrWhereItRunsOut) {
+    for (const auto& [text, wrapped] :
+         {std::pair{"ab/cd/efghijk", 6}, {"a/bcdefghijk", 2}, {"/bcdefghijk", 8}, {"abcdefghijk", 8}}) {
+        TextField field(blocks(WHITE));
+        field.setSize(44, 40);
+        field.setWordWrap(true);
+        field.setText(text);
+        field.setFormat(blocks(RED), wrapped, wrapped + 1);
+        EXPECT_EQ(boundsOf(pictureOf(field), RED), (PixelRect{2, 14, 4, 6})) << text;
+    }
+}
+
 TEST(TextField, SizesItselfToItsLines) {
     TextFormat format = blocks(WHITE);
     format.leading = -3;

@@ -31,7 +31,8 @@ double kerningOf(const Cell& left, const Cell& right) {
 }
 
 /// Places cells from the left, and returns those that make the line: whole words, unless one alone is too
-/// long.
+/// long, which breaks after its last slash that fits but the first character, as a path does, or else where
+/// it runs out of room.
 std::span<Cell> fillLine(std::span<Cell> cells, double room) {
     double x = 0;
     size_t wordStart = 0;
@@ -44,7 +45,11 @@ std::span<Cell> fillLine(std::span<Cell> cells, double room) {
         if (isBlank(cell)) {
             wordStart = i + 1;
         } else if (x > room && i > 0) {
-            return cells.first(wordStart > 0 ? wordStart : i);
+            if (wordStart > 0) return cells.first(wordStart);
+            for (size_t slash = i; slash-- > 1;) {
+                if (cells[slash].character == U'/') return cells.first(slash + 1);
+            }
+            return cells.first(i);
         }
     }
     return cells;
