@@ -217,32 +217,37 @@ TEST_F(Streaming, TheWorkerSleepsWhileNothingPlays) {
     EXPECT_EQ(worker.wakeUps(), woken) << "while a stopped track is still held";
 }
 
-// The sound card here takes a block every millisecond, and waits for the worker only when less than a third
-// of a second stands ready, which a worker that keeps its lead never lets happen before it has refilled.
+// The worker is woken when half the ring is free and fills it again, so that more than a third of a second
+// always stands ready, and it refills about thrice a second of music. The sound card here lets each refill
+// end before it takes the next block.
 TEST_F(Streaming, TheWorkerStaysAThirdOfASecondAheadAndRefillsAboutThriceASecond) {
     constexpr std::size_t THIRD_OF_A_SECOND = SAMPLE_RATE / 3;
+    constexpr std::size_t HALF_THE_RING = StreamedVoice::RING_FRAMES / 2;
     StreamWorker worker;
     Mixer mixer;
     const auto voice = std::make_shared<StreamedVoice>(tracks[0].bytes, 0, ENDLESS, SoundTransform{});
     worker.keepFilled(voice);
     mixer.add(voice);
-    ASSERT_TRUE(waitForWorker(*voice, 2 * THIRD_OF_A_SECOND)) << "the first fill";
+    ASSERT_TRUE(waitForWorker(*voice, StreamedVoice::RING_FRAMES)) << "the first fill";
 
-    std::vector<std::size_t> wakes;  // the frames played when the worker was seen to have woken again
+    std::vector<std::size_t> wakes;  // the frames played when the worker had woken again
     int woken = worker.wakeUps();
     Samples block(2 * DEVICE_FRAMES);
     for (std::size_t played = DEVICE_FRAMES; played <= 4 * SAMPLE_RATE; played += DEVICE_FRAMES) {
+        const std::size_t left = voice->framesReady() - DEVICE_FRAMES;
         mixer.render(block);
-        ASSERT_TRUE(waitForWorker(*voice, THIRD_OF_A_SECOND)) << "after " << played << " frames";
+        EXPECT_GT(left, THIRD_OF_A_SECOND) << "after " << played << " frames";
+        if (left < HALF_THE_RING) {
+            ASSERT_TRUE(waitForWorker(*voice, StreamedVoice::RING_FRAMES)) << "after " << played << " frames";
+        }
         if (worker.wakeUps() != woken) {
             woken = worker.wakeUps();
             wakes.push_back(played);
         }
-        std::this_thread::sleep_for(1ms);
     }
     ASSERT_GE(wakes.size(), 2U);
     const double framesPerWake = static_cast<double>(wakes.back() - wakes.front()) / (wakes.size() - 1);
-    EXPECT_NEAR(framesPerWake / SAMPLE_RATE, 0.38, 0.04) << "seconds of music between refills";
+    EXPECT_NEAR(framesPerWake / SAMPLE_RATE, 0.38, 0.02) << "seconds of music between refills";
     EXPECT_EQ(mixer.lateFrames(), 0U);
 }
 

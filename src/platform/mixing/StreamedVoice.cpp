@@ -8,10 +8,6 @@
 namespace platform {
 namespace {
 
-/// About three quarters of a second. The worker is woken when half of it is free, and then has 0.37 s to
-/// refill that half, which takes it about a millisecond: only a machine that stalls for a third of a second
-/// makes the music late.
-constexpr std::size_t RING_FRAMES = 32768;
 constexpr int STEREO = 2;
 constexpr int LITTLE_ENDIAN_ORDER = 0;
 constexpr int SIXTEEN_BITS = 2;

@@ -32,6 +32,11 @@ struct Wakeup {
 /// the worker is late, it is silent until the samples are there (see `Voice::addTo`).
 class StreamedVoice : public Voice {
 public:
+    /// About three quarters of a second. The worker is woken when half of it is free, and then has 0.37 s to
+    /// refill that half, which takes it about a millisecond: only a machine that stalls for a third of a
+    /// second makes the music late.
+    static constexpr std::size_t RING_FRAMES = 32768;
+
     /// `bytes`, an Ogg Vorbis file in the device's format, must outlive it. It begins to play once the
     /// worker has decoded its first samples.
     StreamedVoice(std::string_view bytes, double startMs, int repeats, const SoundTransform& transform);
