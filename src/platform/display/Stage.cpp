@@ -292,8 +292,8 @@ const Bitmap& Stage::render() {
             checked = *_above;
             keep(_screen, checked, _kept);
         }
-        const PixelRect laid = _isBaseShown ? whole : damage->united(*_above);
-        _screen.copy(*base->bitmap, laid, laid.x, laid.y);
+        const PixelRect copied = _isBaseShown ? whole : damage->united(*_above);
+        _screen.copy(*base->bitmap, copied, copied.x, copied.y);
     } else if (base && !hasMenuOrAlert()) {
         damage = copyChangedRows(*base->bitmap, _screen);
         // Those are the rows that differ from the screen, not from the base layer shown last time.
