@@ -24,6 +24,10 @@ TEST_F(StillBattle, TheTutorialAndThePauseAfterItSendOnlyWhatChanges) {
     const Sending paused = Sending::over(machine, 600);
     EXPECT_EQ(paused.changed, 0);
     EXPECT_EQ(paused.sent, 0);
+
+    // A frame that comes late, as a loaded machine's do.
+    machine.advance(20);
+    EXPECT_EQ(Sending::over(machine, 2).changed, 0);
 }
 
 }  // namespace
