@@ -29,7 +29,6 @@ ZelCamera::ZelCamera(double atX, double atY, int viewWidth, int viewHeight, doub
       screenCenter{width * 0.5 * zoom, height * 0.5 * zoom},
       _bitmap(std::make_shared<platform::Bitmap>(width, height, backgroundColor)),
       _zoom(zoom) {
-    _target = _bitmap.get();
     _holder->x = x + screenCenter.x;
     _holder->y = y + screenCenter.y;
     placePicture();
@@ -46,7 +45,6 @@ void ZelCamera::destroy() {
     _holder->removeFromParent();
     _holder.reset();
     _bitmap.reset();
-    _target = nullptr;
 }
 
 void ZelCamera::update() {
@@ -152,14 +150,16 @@ void ZelCamera::endDraw() {
 }
 
 platform::Bitmap* ZelCamera::buffer() {
-    if (!_isMasked && _bitmap) flushOwn();
-    return _target;
+    if (!_bitmap) return nullptr;
+    if (_mask) return &_mask->openBuffer();
+    flushOwn();
+    return _bitmap.get();
 }
 
 void ZelCamera::draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,
                      const platform::DrawOptions& options) {
-    if (_isMasked) {
-        _target->draw(*picture, matrix, options);
+    if (_mask) {
+        _mask->draw(std::move(picture), matrix, options);
     } else if (_bitmap) {
         // Between frames it is drawn at once, as the pointer's own picture is.
         if (!_drawn.isOpen()) _picture->addDamage(std::nullopt);
@@ -173,17 +173,18 @@ void ZelCamera::flushOwn() {
 }
 
 void ZelCamera::beginDrawMask(ZelMask& mask) {
-    if (_isMasked || !mask.buffer || !_target) return;
-    _isMasked = true;
-    _target = &*mask.buffer;
+    if (_mask || !mask.buffer || !_bitmap) return;
+    _mask = &mask;
     _maskOffset.set(mask.globalX, mask.globalY);
+    mask.beginDraw();
 }
 
+// The mask's picture is drawn as any other, so that the frame's damage stays known.
 void ZelCamera::endDrawMask(ZelMask& mask) {
-    if (!std::exchange(_isMasked, false)) return;
-    _target = _bitmap.get();
+    if (_mask != &mask) return;
+    _mask = nullptr;
     _maskOffset = {};
-    if (platform::Bitmap* own = buffer()) mask.drawTo(*own);
+    draw(mask.endDraw(), platform::Matrix().translate(mask.globalX, mask.globalY), {});
 }
 
 void ZelCamera::setZoom(double zoom) {

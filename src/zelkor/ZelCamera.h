@@ -57,10 +57,10 @@ public:
     /// the picture's view.
     void beginDraw();
     void endDraw();
-    /// What entities draw into: a mask's while one is drawn; null once destroyed. Writing into the camera's
-    /// own picture through it, rather than through `draw`, leaves the frame's damage unknown.
+    /// What entities draw into: a mask's while one is drawn; null once destroyed. Writing into it directly,
+    /// rather than through `draw`, leaves the frame's damage unknown.
     platform::Bitmap* buffer();
-    bool hasBuffer() const { return _target != nullptr; }
+    bool hasBuffer() const { return _bitmap != nullptr; }
     void draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,
               const platform::DrawOptions& options);
     /// Until `endDrawMask`, drawing goes into the mask; a second mask is ignored.
@@ -94,7 +94,6 @@ private:
     void flushOwn();
 
     std::shared_ptr<platform::Bitmap> _bitmap;
-    platform::Bitmap* _target;  ///< Where drawing goes now.
     platform::DrawList _drawn;  ///< Into its own picture, in this frame and the last.
     std::shared_ptr<platform::DisplayContainer> _holder = std::make_shared<platform::DisplayContainer>();
     std::shared_ptr<platform::BitmapView> _picture = _holder->spawnChild<platform::BitmapView>(_bitmap);
@@ -106,6 +105,6 @@ private:
     double _shakerDelay = 0;
     bool _isShake = false;
 
-    bool _isMasked = false;
+    ZelMask* _mask = nullptr;  ///< The one that drawing goes into now.
     ZelPoint _maskOffset;
 };

@@ -1,5 +1,6 @@
 #include "zelkor/ZelMask.h"
 
+#include "platform/graphics/PackedBitmap.h"
 #include "zelkor/ZelEntity.h"
 
 ZelMask::ZelMask() : eventComplete{typeOf<ZelMask>()} {}
@@ -8,11 +9,12 @@ void ZelMask::destroy() {
     dropAnimations();
     eventComplete.destroy();
     _pixels.reset();
+    _shown.reset();
+    _shownFrame.reset();
 }
 
 void ZelMask::update() {
     updateAnimation();
-    if (fillBackground && _pixels) buffer->fill(_pixels->rect(), backgroundColor);
 }
 
 void ZelMask::updatePosition(const ZelEntity& entity, const ZelCamera& camera) {
@@ -21,13 +23,32 @@ void ZelMask::updatePosition(const ZelEntity& entity, const ZelCamera& camera) {
     globalY = place.y + y + origin.y;
 }
 
-void ZelMask::drawTo(platform::Bitmap& target) {
-    if (!_pixels) return;
+void ZelMask::beginDraw() {
+    _drawn.begin(fillBackground ? std::optional(backgroundColor) : std::nullopt);
+}
+
+void ZelMask::draw(std::shared_ptr<const platform::PackedBitmap> picture, const platform::Matrix& matrix,
+                   const platform::DrawOptions& options) {
+    _drawn.draw(*buffer, std::move(picture), matrix, options);
+}
+
+platform::Bitmap& ZelMask::openBuffer() {
+    _drawn.flush(*buffer);
+    return *buffer;
+}
+
+std::shared_ptr<const platform::PackedBitmap> ZelMask::endDraw() {
+    const auto damage = _drawn.end(*buffer);
+    if (!_pixels) return nullptr;
+    if (damage && damage->isEmpty() && _pixels == _shownFrame) return _shown;
+
     const platform::PixelRect area = _pixels->rect();
+    if (!_backendBuffer || _backendBuffer->rect() != area) _backendBuffer.emplace(area.width, area.height);
     _backendBuffer->copy(*_pixels, 0, 0);
     _backendBuffer->merge(*buffer, area, 0, 0, {.alpha = 0});
-    target.blend(*_backendBuffer, area, toInt(ZelMath::floor(globalX + 0.5)),
-                 toInt(ZelMath::floor(globalY + 0.5)));
+    _shown = std::make_shared<const platform::PackedBitmap>(*_backendBuffer);
+    _shownFrame = _pixels;
+    return _shown;
 }
 
 void ZelMask::calcFrame(int index) {
@@ -42,7 +63,8 @@ void ZelMask::resetHelpers() {
     const platform::PixelRect room{0, 0, animation()->width, animation()->height};
     if (buffer && buffer->rect() == room) return;
     buffer.emplace(room.width, room.height);
-    _backendBuffer.emplace(room.width, room.height);
+    // What the draw list drew last went with the buffer before.
+    _drawn = {};
 }
 
 void ZelMask::animComplete() {

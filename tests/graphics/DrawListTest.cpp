@@ -69,6 +69,10 @@ TEST(DrawList, AFrameWritesOnlyWhereItsListDiffersAndLeavesThePixelsThatDrawingI
         {still, PixelRect{}},
         {with({sprite, Matrix().translate(14, 30), {.alpha = 0.6}}), PixelRect{10, 12, 13, 25}},
         {with({sprite, Matrix().translate(14, 30), {.alpha = 0.6}}), PixelRect{}},
+        // Moved or mirrored by less than brings it onto other pixels, it draws the same pixels.
+        {with({sprite, Matrix().translate(14.3, 29.8), {.alpha = 0.6}}), PixelRect{}},
+        {with({sprite, Matrix().scale(-1, 1).translate(23.4, 30), {.alpha = 0.6}}), PixelRect{14, 30, 9, 7}},
+        {with({sprite, Matrix().scale(-1, 1).translate(22.6, 30.2), {.alpha = 0.6}}), PixelRect{}},
         // Across the resampled picture, which is drawn again within that area only.
         {with({sprite, Matrix().translate(33, 18), {.alpha = 0.6}}), PixelRect{14, 18, 28, 19}},
         {with({sprite, Matrix().translate(33, 18), {.alpha = 0.3}}), PixelRect{33, 18, 9, 7}},

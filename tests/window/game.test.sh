@@ -35,6 +35,27 @@ test_a_still_menu_sends_nothing_to_the_display() {
     quit
 }
 
+# The first day paused right after the tutorial. The hero was walking, and the camera that leads him by his speed
+# stands nearer or farther by a hundredth of a pixel with each frame's length: the same pixels, and nothing sent.
+test_a_battle_paused_after_the_tutorial_sends_nothing_to_the_display() {
+    launch Gravenfall "$BIN/gravenfall"
+    wait_for pixel_is 285 440 $GO_GREEN
+    click 360 432
+    wait_for pixel_is 22 405 $GO_GREEN
+    click 105 398
+    wait_for pixel_is 300 388 $GO_GREEN
+    click 300 388
+    # The title of its second page.
+    wait_for pixel_is 309 74 FFFFFF
+    click 300 388
+    wait_for not pixel_is 300 388 $GO_GREEN
+    click 45 35
+    # The pause menu's OK button.
+    wait_for pixel_is 380 345 $GO_GREEN
+    PATIENCE_SECONDS=20 wait_for writes_nothing_for_a_second
+    quit
+}
+
 HEALTH_BLUE=5CC8F0
 
 # The save's slots, one a line, from slot 0 on.

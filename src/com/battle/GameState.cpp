@@ -98,7 +98,12 @@ void GameState::keepProgress() {
 }
 
 void GameState::update() {
-    if (!gamepause) {
+    if (gamepause) {
+        // The camera leads the hero by his speed over the frame's length, which varies in the window: it
+        // stops once it has shown the frame that paused, lest the still view jump to and fro with a late
+        // frame.
+        ZelG::camera->active = false;
+    } else {
         _changeLevel->open();
         if (isVictory && !victoryGo) updateOutcome();
         if (!victoryGo) return updateBattle();
@@ -131,6 +136,7 @@ void GameState::resume() {
     for (const auto& overlay : std::exchange(_overlays, {})) overlay->parent->remove(*overlay);
     gamepause = isTip = false;
     physicWorld.start();
+    ZelG::camera->active = true;
 }
 
 void GameState::updateOutcome() {

@@ -152,6 +152,18 @@ PixelRect drawnArea(const PixelRect& target, const PixelRect& source, const Matr
     return resampledArea(target, source, matrix, options).intersected(options.clipped(target));
 }
 
+Matrix drawnMatrix(const PixelRect& source, const Matrix& matrix, const DrawOptions& options) {
+    if (!options.snap || !keepsPixelGrid(matrix) || !showsAny(source, matrix, options)) return matrix;
+    // Whole numbers all the way, so that the picture lands exactly on the pixel that it snapped to.
+    Matrix snapped = matrix;
+    snapped.tx = snapped.ty = 0;
+    const Rect unmoved = snapped.apply(source.toRect());
+    const Rect landing = matrix.apply(source.toRect());
+    snapped.tx = nearestPixel(landing.x) - unmoved.x;
+    snapped.ty = nearestPixel(landing.y) - unmoved.y;
+    return snapped;
+}
+
 struct Bitmap::Pixels {
     int width;
     int height;

@@ -47,6 +47,10 @@ struct DrawOptions {
 /// may change: where it lands, with a rim of a pixel where it is resampled, within the clip.
 PixelRect drawnArea(const PixelRect& target, const PixelRect& source, const Matrix& matrix,
                     const DrawOptions& options);
+/// The map by which drawing a picture with the box `source` places its pixels: a plain shift or mirror moved
+/// onto the nearest whole pixel, as drawing moves it, and any other map as it is. Drawing through either
+/// gives the same pixels.
+Matrix drawnMatrix(const PixelRect& source, const Matrix& matrix, const DrawOptions& options);
 
 /// A 32-bit picture with alpha. Whatever reaches outside either bitmap is cut off, and drawing allocates
 /// nothing through `new`.

@@ -30,7 +30,10 @@ void DrawList::draw(Bitmap& target, std::shared_ptr<const PackedBitmap> picture,
     }
     const PixelRect area = drawnArea(target.rect(), picture->rect(), matrix, options);
     const std::uint64_t serial = picture->serial();
-    _steps.push_back({std::move(picture), serial, matrix, options, area});
+    // Kept as it lands, so that a picture that moves by less than what brings it onto other pixels is the
+    // same.
+    const Matrix placed = drawnMatrix(picture->rect(), matrix, options);
+    _steps.push_back({std::move(picture), serial, placed, options, area});
 }
 
 void DrawList::flush(Bitmap& target) {
