@@ -225,6 +225,27 @@ TEST_F(RecordStoreTest, AWriteThatIsRefusedHalfwayLeavesTheEarlierSave) {
     EXPECT_EQ(std::distance(fs::directory_iterator(machine.dataFolder()), {}), 1);
 }
 
+TEST_F(RecordStoreTest, ACopyThatCouldNotBeMadeAtTheStartIsMadeBeforeTheFirstSaveThatCanBe) {
+    const std::string bytes = R"({"day": 7, "coins": 1e999})";
+    write(bytes);
+    const auto saveAsRoomComesBack = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t room = std::exchange(limit.rlim_cur, 0);  // No file may grow, as on a full disk.
+        setrlimit(RLIMIT_FSIZE, &limit);
+        RecordStore store(file);
+        store.data["day"] = 8;
+        const bool isSavedWithoutRoom = store.flush();
+        limit.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(!isSavedWithoutRoom && store.flush() ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAsRoomComesBack(), testing::ExitedWithCode(0), "");  // Standard error cannot grow either.
+    EXPECT_TRUE(readFile(aside(1)) == bytes);
+    EXPECT_EQ(RecordStore(file).data["day"], 8);
+}
+
 TEST_F(RecordStoreTest, WhatLiesWhereTheDraftUsedToBeIsLeftAsItIs) {
     const fs::path oldDraft = fs::path(file) += ".tmp";
     const fs::path outside = machine.dataFolder() / "outside";
