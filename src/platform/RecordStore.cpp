@@ -42,6 +42,14 @@ bool overflows(std::string_view token) {
     return std::isinf(std::strtod(std::string(token).c_str(), nullptr));
 }
 
+/// A number that is not 0 but so close to it that it is read as 0.
+bool underflows(std::string_view token) {
+    if (token.empty() || token.find_first_of("-0123456789") != 0) return false;
+    const std::string_view digits = token.substr(0, token.find_first_of("eE"));
+    return digits.find_first_of("123456789") != std::string_view::npos &&
+           std::strtod(std::string(token).c_str(), nullptr) == 0;
+}
+
 /// A whole number beyond 64 bits, which is read as a real and so written again with fewer digits.
 bool isTooLongToKeep(std::string_view token) {
     const bool isNegative = token.starts_with('-');
@@ -63,8 +71,8 @@ struct Readable {
 };
 
 /// Replaces the values that no document can hold, so that they do not cost the others: what is nested too
-/// deeply becomes null, and a number beyond the range of reals a very large one. Tells what is lost so, or
-/// when the text is written again.
+/// deeply becomes null, and a number beyond the range of reals a very large one (one too close to 0 is read
+/// as 0). Tells what is lost so, or when the text is written again.
 Readable withinLimits(std::string_view text) {
     Readable result;
     for (int depth = 0; !text.empty();) {
@@ -78,7 +86,7 @@ Readable withinLimits(std::string_view text) {
             result.text += !isTooLarge ? token : token.front() == '-' ? "-1e308" : "1e308";
         if (token == "]" || token == "}") --depth;
 
-        if (isTooDeep || isTooLarge) {
+        if (isTooDeep || isTooLarge || underflows(token)) {
             result.loss = "some of its values cannot be read";
         } else if (result.loss.empty() && isTooLongToKeep(token)) {
             result.loss = "some of its numbers have more digits than are kept";
@@ -132,6 +140,8 @@ void RecordStore::load() {
                           "It is left as it is, and this run saves nothing over it.");
     }
 
+    // The parser takes a NUL byte for the end of the text, and would leave what follows it unread.
+    if (stored.find('\0') != std::string::npos) return setAside("it is damaged");
     Readable readable = withinLimits(stored);
     auto [document, isNameRepeated] = parse(readable.text);
     if (!document.is_object()) return setAside("it is damaged");

@@ -104,6 +104,7 @@ TEST_F(RecordStoreTest, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
         R"({"cut": "inside a text\)",
         "[1, 2]",
         std::string("\0\xff\xfe", 3),
+        std::string("{\"day\": 7}\0{\"day\": 1}", 21),
         nested(200'000),
         "{\"a\":" + std::string(200'000, '['),
         "{" + std::string(5 << 20, ' ') + "}",
@@ -178,7 +179,7 @@ TEST_F(RecordStoreTest, AValueBeyondTheLimitsDoesNotCostTheOthers) {
     EXPECT_TRUE(readFile(aside(1)) == bytes);
 }
 
-TEST_F(RecordStoreTest, AWholeNumberBeyond64BitsIsCopiedBeforeItLosesDigits) {
+TEST_F(RecordStoreTest, ANumberThatIsNotKeptAsItIsWrittenIsCopiedFirst) {
     const struct {
         const char* number;
         bool isCopied;
@@ -189,6 +190,10 @@ TEST_F(RecordStoreTest, AWholeNumberBeyond64BitsIsCopiedBeforeItLosesDigits) {
         {"18446744073709551616", true},
         {"-9223372036854775809", true},
         {"123456789012345678901234567890", true},
+        {"2.5e-310", false},
+        {"0.0e-400", false},
+        {"1e-400", true},
+        {"-1.5e-999", true},
     };
     for (const auto& [number, isCopied] : numbers) {
         SCOPED_TRACE(number);
