@@ -183,6 +183,7 @@ test_with_standard_error_closed_the_lock_file_stays_empty() {
     echo '{"cookie": {"key__saves": [null, 1e999]}}' >"$SAVE"
     launch Gravenfall sh -c 'exec "$0" 2>&-' "$BIN/gravenfall"
     wait_for pixel_is 285 440 $GO_GREEN
+    expect test "$(readlink "/proc/$program_pid/fd/2")" = /dev/null
     quit
     expect test -e "$SAVE.damaged-1"
     expect test ! -s "$SAVES/.lock"
