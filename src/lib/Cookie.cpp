@@ -13,9 +13,9 @@ std::string storedName(const std::string& key) {
 }  // namespace
 
 Cookie::Cookie(std::string name)
-    : _name(std::move(name)),
-      _store(platform::Platform::current().dataFolder() / (_name + ".json"),
-             platform::Platform::current().dataFolderLockFailure()) {
+    : _name(std::move(name)), _store(platform::Platform::current().dataFolder() / (_name + ".json"), [] {
+          return platform::Platform::current().dataFolderLockTrouble();
+      }) {
     if (_store.data.contains(ENTRIES) && !_store.data[ENTRIES].is_object()) setAside("it is damaged");
 }
 

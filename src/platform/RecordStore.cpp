@@ -117,15 +117,21 @@ std::pair<nlohmann::json, bool> parse(std::string_view text) {
 
 }  // namespace
 
-RecordStore::RecordStore(fs::path file, std::optional<std::error_code> lockFailure) : _file(std::move(file)) {
-    if (lockFailure) {
-        _isLeftAlone = true;
-        tellPlayer("Cannot lock " + _file.parent_path().string(), lockFailure->message(),
-                   "Another copy of the game may be using it, so this run saves nothing.");
-    } else {
-        removeStaleDrafts(_file);
-    }
+RecordStore::RecordStore(fs::path file, LockCheck checkLock)
+    : _file(std::move(file)), _checkLock(std::move(checkLock)) {
+    if (mayWrite()) removeStaleDrafts(_file);
     if (!isAbsent(_file)) load();
+}
+
+bool RecordStore::mayWrite() {
+    if (_isLeftAlone) return false;
+    const std::optional<std::string> trouble = _checkLock ? _checkLock() : std::nullopt;
+    if (!trouble) return true;
+    _isLeftAlone = true;
+    _hasToldPlayer = false;  // That nothing more is saved is shown, whatever was shown before.
+    tellPlayer("Cannot lock " + _file.parent_path().string(), *trouble,
+               "Another copy of the game may be using it, so this run saves nothing more there.");
+    return false;
 }
 
 void RecordStore::load() {
@@ -155,7 +161,7 @@ void RecordStore::load() {
 }
 
 bool RecordStore::flush() {
-    if (_isLeftAlone) return false;
+    if (!mayWrite()) return false;
     try {
         if (_mustBeMoved) moveAside();
         if (_mustBeCopied) copyAside();
@@ -174,7 +180,7 @@ std::size_t RecordStore::size() const {
 
 void RecordStore::clear() {
     data = nlohmann::json::object();
-    if (_mustBeMoved || _mustBeCopied || _isLeftAlone || isAbsent(_file)) return;
+    if (_mustBeMoved || _mustBeCopied || isAbsent(_file) || !mayWrite()) return;
     if (std::error_code error; !fs::remove(_file, error)) {
         complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
     }
@@ -182,15 +188,18 @@ void RecordStore::clear() {
 
 void RecordStore::setAside(std::string_view reason) {
     data = nlohmann::json::object();
-    if (_isLeftAlone) return;
+    const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
+    const std::string shown = "Cannot use " + _file.string() + "\n(" + std::string(reason) + ").\n\n";
+    if (_isLeftAlone) {
+        complain(trouble + "; it is left as it is.");
+        return show(shown + "It is left as it is, and a new game begins.");
+    }
     _mustBeMoved = true;
     _mustBeCopied = false;
-    const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
         const std::string aside = moveAside().filename().string();
         complain(trouble + "; it is set aside as " + aside + ".");
-        show("Cannot use " + _file.string() + "\n(" + std::string(reason) +
-             ").\n\nIt is set aside beside it as " + aside + ",\nand a new game begins.");
+        show(shown + "It is set aside beside it as " + aside + ",\nand a new game begins.");
     } catch (const std::system_error& error) {
         tellPlayer(trouble + ", nor set it aside", error.code().message(),
                    "A new game begins, and nothing is saved over the file until it can be set aside.");

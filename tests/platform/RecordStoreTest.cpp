@@ -347,6 +347,37 @@ TEST_F(RecordStoreTest, SavingNeverWaitsForAnotherProgram) {
     EXPECT_TRUE(isPrompt);
 }
 
+TEST_F(RecordStoreTest, FromTheFirstTimeThatTheLockFailsNothingIsWrittenAndThePlayerIsToldOnce) {
+    std::optional<std::string> lockTrouble;
+    RecordStore store(file, [&] { return lockTrouble; });
+    store.data["day"] = 1;
+    ASSERT_TRUE(store.flush());
+    lockTrouble = "another program holds it";
+    store.data["day"] = 2;
+    EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store.flush()); }), 1);
+    lockTrouble.reset();
+    EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store.flush()); }), 0);
+    store.clear();
+    EXPECT_EQ(readFile(file), R"({"day":1})");
+    ASSERT_TRUE(machine.mobile().openAlert);
+    EXPECT_THAT(machine.mobile().openAlert->message,
+                testing::StartsWith("Cannot lock " + machine.dataFolder().string() + ":\nanother program"));
+}
+
+TEST_F(RecordStoreTest, WhereTheLockFailsADamagedFileIsLeftAloneAndBothAreTold) {
+    write("{\"day\": 3");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RecordStore(file, [] { return "No locks available"; }).data, json::object());
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::AllOf(testing::StartsWith("Cannot lock "),
+                       testing::HasSubstr("\nCannot use " + file.string() + " (it is damaged); it is left")));
+    ASSERT_TRUE(machine.mobile().openAlert);
+    EXPECT_THAT(machine.mobile().openAlert->message, testing::HasSubstr("It is left as it is"));
+    EXPECT_EQ(readFile(file), "{\"day\": 3");
+    EXPECT_FALSE(fs::exists(aside(1)));
+}
+
 TEST_F(RecordStoreTest, ACopyIsKeptOnceBeforeTheFileIsWrittenOver) {
     write(R"({"day": "soon"})");
     RecordStore store(file);
