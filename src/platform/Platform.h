@@ -34,6 +34,8 @@ public:
     virtual MobileServices& mobile() = 0;
     /// Its tasks run between frames.
     Scheduler& scheduler() { return _scheduler; }
+    /// Shows the program's own news or question over the stage, as `Stage::showAlert` does.
+    virtual Subscription showAlert(const Alert& alert, Alert::Answer onAnswer);
     /// Runs the task before the next frame, but not inside the present call.
     Scheduler::Ticket soon(std::function<void()> task) { return _scheduler.at(now(), std::move(task)); }
 

@@ -221,14 +221,13 @@ void RecordStore::keepCopy(std::string_view reason) {
 void RecordStore::tellPlayer(const std::string& trouble, const std::string& reason,
                              const std::string& outcome) {
     complain(trouble + ": " + reason + ". " + outcome);
-    // A dialog breaks no lines by itself.
     if (!std::exchange(_hasToldPlayer, true)) show(trouble + ":\n" + reason + ".\n\n" + outcome);
 }
 
 void RecordStore::show(const std::string& message) {
     if (!Platform::exists()) return;
     const Alert notice{.message = message, .title = "Save", .buttons = {"OK"}};
-    _notices.push_back(Platform::current().mobile().showAlert(notice, [](const std::string&) {}));
+    _notices.push_back(Platform::current().showAlert(notice, [](const std::string&) {}));
 }
 
 std::string RecordStore::text() const {
