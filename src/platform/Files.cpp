@@ -74,11 +74,12 @@ constexpr int FILE_LOCK_FLAGS = O_RDWR | O_CREAT | O_NOFOLLOW;
 /// Whether the path names what the descriptor has open, at the end of its links if it follows them; one that
 /// has nothing open passes.
 bool isStillAt(int descriptor, const fs::path& path, bool followsLinks) {
-    struct stat held {
-    }, named{};
+    if (descriptor < 0) return true;
+    struct stat held = {};
+    struct stat named = {};
     const int looked = followsLinks ? stat(path.c_str(), &named) : lstat(path.c_str(), &named);
-    return descriptor < 0 || (fstat(descriptor, &held) == 0 && looked == 0 && held.st_dev == named.st_dev &&
-                              held.st_ino == named.st_ino);
+    return looked == 0 && fstat(descriptor, &held) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 /// A name that this program has not used yet; its number tells which program left a draft behind.
