@@ -10,12 +10,15 @@ std::string storedName(const std::string& key) {
     return "key_" + key;
 }
 
+std::optional<std::string> dataFolderLockTrouble() {
+    return platform::Platform::current().dataFolderLockTrouble();
+}
+
 }  // namespace
 
 Cookie::Cookie(std::string name)
     : _name(std::move(name)),
-      _store(platform::Platform::current().dataFolder() / (_name + ".json"),
-             platform::Platform::current().dataFolderLockFailure()) {
+      _store(platform::Platform::current().dataFolder() / (_name + ".json"), dataFolderLockTrouble) {
     if (_store.data.contains(ENTRIES) && !_store.data[ENTRIES].is_object()) setAside("it is damaged");
 }
 

@@ -68,6 +68,20 @@ int lockOpened(int& descriptor, const fs::path& path, int flags) {
     return failure;
 }
 
+constexpr int FOLDER_LOCK_FLAGS = O_RDONLY | O_DIRECTORY;
+constexpr int FILE_LOCK_FLAGS = O_RDWR | O_CREAT | O_NOFOLLOW;
+
+/// Whether the path names what the descriptor has open, at the end of its links if it follows them; one that
+/// has nothing open passes.
+bool isStillAt(int descriptor, const fs::path& path, bool followsLinks) {
+    if (descriptor < 0) return true;
+    struct stat held = {};
+    struct stat named = {};
+    const int looked = followsLinks ? stat(path.c_str(), &named) : lstat(path.c_str(), &named);
+    return looked == 0 && fstat(descriptor, &held) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 /// A name that this program has not used yet; its number tells which program left a draft behind.
 fs::path draftName(const fs::path& file) {
     static int drafts = 0;
@@ -183,29 +197,45 @@ fs::path userDataFolder() {
     return homeFolder() / ".local/share";
 }
 
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(const fs::path& folder) : _folderPath(folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    // Older copies lock the folder alone. Network file systems lock only what is open for writing, which a
-    // folder cannot be; a plain file in it can, where the folder may be written to. The folder comes first,
-    // so that of two copies that start together, the one that has it has the file too.
-    int failure = lockOpened(_folder, folder, O_RDONLY | O_DIRECTORY);
-    if (failure != EWOULDBLOCK)
-        failure = lockOpened(_file, folder / LOCK_FILE, O_RDWR | O_CREAT | O_NOFOLLOW);
+    // The oldest copies lock the folder alone; later ones lock the lock file, and the folder only where the
+    // file cannot be opened. Network file systems lock only what is open for writing, which a folder cannot
+    // be; a plain file in it can, where the folder may be written to. The folder comes first, so that of two
+    // copies that start together, the one that has it has the file too.
+    int failure = lockOpened(_folder, folder, FOLDER_LOCK_FLAGS);
+    if (failure != EWOULDBLOCK) failure = lockOpened(_file, folder / LOCK_FILE, FILE_LOCK_FLAGS);
 
     _isHeldElsewhere = failure == EWOULDBLOCK;
     if (_isHeldElsewhere) {
         release();
+        _trouble = "another program holds it";
     } else if (_folder < 0 && _file < 0) {
-        _failure = std::error_code(failure, std::generic_category());
+        _trouble = std::error_code(failure, std::generic_category()).message();
     }
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : _folder(std::exchange(other._folder, -1)),
+    : _folderPath(std::move(other._folderPath)),
+      _folder(std::exchange(other._folder, -1)),
       _file(std::exchange(other._file, -1)),
       _isHeldElsewhere(other._isHeldElsewhere),
-      _failure(other._failure) {}
+      _trouble(std::move(other._trouble)) {}
+
+std::optional<std::string> FolderLock::check() {
+    if (_trouble) return _trouble;
+    const fs::path file = _folderPath / LOCK_FILE;
+    // The folder may be a link to the one that is held.
+    if (!isStillAt(_folder, _folderPath, true) || !isStillAt(_file, file, false)) {
+        _trouble = "it or its lock file has been removed or replaced since this copy of the game locked it";
+    } else if ((_folder < 0 && lockOpened(_folder, _folderPath, FOLDER_LOCK_FLAGS) == EWOULDBLOCK) ||
+               (_file < 0 && lockOpened(_file, file, FILE_LOCK_FLAGS) == EWOULDBLOCK)) {
+        _trouble = "another program holds it";
+    }
+    if (_trouble) release();
+    return _trouble;
+}
 
 FolderLock::~FolderLock() {
     release();

@@ -34,8 +34,8 @@ std::filesystem::path userDataFolder();
 
 /// A folder that one process at a time holds, for as long as the lock lives. It locks the folder itself and
 /// a lock file in it, each where it can be had, so that a process which can open only one of the two, and
-/// one that locks the folder alone, keep it out as well. The system drops it when the process ends in any
-/// way, and no program that it starts inherits it.
+/// an older copy that locks only one of them, keep it out as well. The system drops it when the process ends
+/// in any way, and no program that it starts inherits it.
 class FolderLock {
 public:
     /// Makes the folder and a lock file in it if need be, and never waits. Holds nothing when another process
@@ -47,17 +47,21 @@ public:
 
     /// Another process held the folder or its lock file when this lock was made.
     bool isHeldElsewhere() const { return _isHeldElsewhere; }
-    /// Why neither the folder nor its lock file could be had, here or elsewhere; nothing when this lock holds
-    /// one of them at least, or another process does.
-    std::optional<std::error_code> failure() const { return _failure; }
+    /// Why this process may not write in the folder now, in a few words; nothing while it holds it. First
+    /// takes the one of the two that it lacks, where that can be had now, and never waits. It may not when
+    /// another process holds either, when neither could be had at the start, or when the folder's path or
+    /// its lock file's no longer names what this lock holds (either was removed or replaced). Once it gives a
+    /// reason, it holds nothing and gives that reason for good.
+    std::optional<std::string> check();
 
 private:
     void release();
 
+    std::filesystem::path _folderPath;
     int _folder = -1;
     int _file = -1;
     bool _isHeldElsewhere = false;
-    std::optional<std::error_code> _failure;
+    std::optional<std::string> _trouble;
 };
 
 /// The running program's own file, whatever the working folder.

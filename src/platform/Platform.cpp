@@ -42,6 +42,10 @@ Platform& Platform::current() {
     return *currentPlatform;
 }
 
+Subscription Platform::showAlert(const Alert& alert, Alert::Answer onAnswer) {
+    return _stage->showAlert(alert, std::move(onAnswer));
+}
+
 std::uint32_t Platform::milliseconds() const {
     return static_cast<std::uint32_t>(now() / std::chrono::milliseconds(1));
 }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "platform/Audio.h"
 #include "platform/MobileServices.h"
@@ -35,6 +34,8 @@ public:
     virtual MobileServices& mobile() = 0;
     /// Its tasks run between frames.
     Scheduler& scheduler() { return _scheduler; }
+    /// Shows the program's own news or question over the stage, as `Stage::showAlert` does.
+    virtual Subscription showAlert(const Alert& alert, Alert::Answer onAnswer);
     /// Runs the task before the next frame, but not inside the present call.
     Scheduler::Ticket soon(std::function<void()> task) { return _scheduler.at(now(), std::move(task)); }
 
@@ -48,9 +49,9 @@ public:
 
     /// Where the record stores are kept; it need not exist yet.
     virtual std::filesystem::path dataFolder() const = 0;
-    /// Why this program could not lock the data folder, so that another copy of it may be writing there;
-    /// nothing while it holds the folder, or where it takes no lock.
-    virtual std::optional<std::error_code> dataFolderLockFailure() const { return std::nullopt; }
+    /// Why this program may not write in the data folder now, in a few words: another copy of it may be
+    /// writing there. Nothing while it holds the folder, or where it takes no lock.
+    virtual std::optional<std::string> dataFolderLockTrouble() { return std::nullopt; }
     /// The address from which the game was loaded.
     virtual std::string moduleAddress() const = 0;
     /// Opens an http or https address in the browser; any other opens nothing.

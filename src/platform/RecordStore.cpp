@@ -42,6 +42,14 @@ bool overflows(std::string_view token) {
     return std::isinf(std::strtod(std::string(token).c_str(), nullptr));
 }
 
+/// A number that is not 0 but so close to it that it is read as 0.
+bool underflows(std::string_view token) {
+    if (token.empty() || token.find_first_of("-0123456789") != 0) return false;
+    const std::string_view digits = token.substr(0, token.find_first_of("eE"));
+    return digits.find_first_of("123456789") != std::string_view::npos &&
+           std::strtod(std::string(token).c_str(), nullptr) == 0;
+}
+
 /// A whole number beyond 64 bits, which is read as a real and so written again with fewer digits.
 bool isTooLongToKeep(std::string_view token) {
     const bool isNegative = token.starts_with('-');
@@ -63,8 +71,8 @@ struct Readable {
 };
 
 /// Replaces the values that no document can hold, so that they do not cost the others: what is nested too
-/// deeply becomes null, and a number beyond the range of reals a very large one. Tells what is lost so, or
-/// when the text is written again.
+/// deeply becomes null, and a number beyond the range of reals a very large one (one too close to 0 is read
+/// as 0). Tells what is lost so, or when the text is written again.
 Readable withinLimits(std::string_view text) {
     Readable result;
     for (int depth = 0; !text.empty();) {
@@ -78,7 +86,7 @@ Readable withinLimits(std::string_view text) {
             result.text += !isTooLarge ? token : token.front() == '-' ? "-1e308" : "1e308";
         if (token == "]" || token == "}") --depth;
 
-        if (isTooDeep || isTooLarge) {
+        if (isTooDeep || isTooLarge || underflows(token)) {
             result.loss = "some of its values cannot be read";
         } else if (result.loss.empty() && isTooLongToKeep(token)) {
             result.loss = "some of its numbers have more digits than are kept";
@@ -109,15 +117,21 @@ std::pair<nlohmann::json, bool> parse(std::string_view text) {
 
 }  // namespace
 
-RecordStore::RecordStore(fs::path file, std::optional<std::error_code> lockFailure) : _file(std::move(file)) {
-    if (lockFailure) {
-        _isLeftAlone = true;
-        tellPlayer("Cannot lock " + _file.parent_path().string(), lockFailure->message(),
-                   "Another copy of the game may be using it, so this run saves nothing.");
-    } else {
-        removeStaleDrafts(_file);
-    }
+RecordStore::RecordStore(fs::path file, LockCheck checkLock)
+    : _file(std::move(file)), _checkLock(std::move(checkLock)) {
+    if (mayWrite()) removeStaleDrafts(_file);
     if (!isAbsent(_file)) load();
+}
+
+bool RecordStore::mayWrite() {
+    if (_isLeftAlone) return false;
+    const std::optional<std::string> trouble = _checkLock ? _checkLock() : std::nullopt;
+    if (!trouble) return true;
+    _isLeftAlone = true;
+    _hasToldPlayer = false;  // That nothing more is saved is shown, whatever was shown before.
+    tellPlayer("Cannot lock " + _file.parent_path().string(), *trouble,
+               "Another copy of the game may be using it, so this run saves nothing more there.");
+    return false;
 }
 
 void RecordStore::load() {
@@ -132,6 +146,8 @@ void RecordStore::load() {
                           "It is left as it is, and this run saves nothing over it.");
     }
 
+    // The parser takes a NUL byte for the end of the text, and would leave what follows it unread.
+    if (stored.find('\0') != std::string::npos) return setAside("it is damaged");
     Readable readable = withinLimits(stored);
     auto [document, isNameRepeated] = parse(readable.text);
     if (!document.is_object()) return setAside("it is damaged");
@@ -145,7 +161,7 @@ void RecordStore::load() {
 }
 
 bool RecordStore::flush() {
-    if (_isLeftAlone) return false;
+    if (!mayWrite()) return false;
     try {
         if (_mustBeMoved) moveAside();
         if (_mustBeCopied) copyAside();
@@ -164,7 +180,7 @@ std::size_t RecordStore::size() const {
 
 void RecordStore::clear() {
     data = nlohmann::json::object();
-    if (_mustBeMoved || _mustBeCopied || _isLeftAlone || isAbsent(_file)) return;
+    if (_mustBeMoved || _mustBeCopied || isAbsent(_file) || !mayWrite()) return;
     if (std::error_code error; !fs::remove(_file, error)) {
         complain("Cannot remove " + _file.string() + ": " + error.message() + ".");
     }
@@ -172,15 +188,18 @@ void RecordStore::clear() {
 
 void RecordStore::setAside(std::string_view reason) {
     data = nlohmann::json::object();
-    if (_isLeftAlone) return;
+    const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
+    const std::string shown = "Cannot use " + _file.string() + "\n(" + std::string(reason) + ").\n\n";
+    if (_isLeftAlone) {
+        complain(trouble + "; it is left as it is.");
+        return show(shown + "It is left as it is, and a new game begins.");
+    }
     _mustBeMoved = true;
     _mustBeCopied = false;
-    const std::string trouble = "Cannot use " + _file.string() + " (" + std::string(reason) + ")";
     try {
         const std::string aside = moveAside().filename().string();
         complain(trouble + "; it is set aside as " + aside + ".");
-        show("Cannot use " + _file.string() + "\n(" + std::string(reason) +
-             ").\n\nIt is set aside beside it as " + aside + ",\nand a new game begins.");
+        show(shown + "It is set aside beside it as " + aside + ",\nand a new game begins.");
     } catch (const std::system_error& error) {
         tellPlayer(trouble + ", nor set it aside", error.code().message(),
                    "A new game begins, and nothing is saved over the file until it can be set aside.");
@@ -202,14 +221,13 @@ void RecordStore::keepCopy(std::string_view reason) {
 void RecordStore::tellPlayer(const std::string& trouble, const std::string& reason,
                              const std::string& outcome) {
     complain(trouble + ": " + reason + ". " + outcome);
-    // A dialog breaks no lines by itself.
     if (!std::exchange(_hasToldPlayer, true)) show(trouble + ":\n" + reason + ".\n\n" + outcome);
 }
 
 void RecordStore::show(const std::string& message) {
     if (!Platform::exists()) return;
     const Alert notice{.message = message, .title = "Save", .buttons = {"OK"}};
-    _notices.push_back(Platform::current().mobile().showAlert(notice, [](const std::string&) {}));
+    _notices.push_back(Platform::current().showAlert(notice, [](const std::string&) {}));
 }
 
 std::string RecordStore::text() const {

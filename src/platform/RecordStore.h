@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/Event.h"
@@ -13,16 +13,19 @@
 namespace platform {
 
 /// A JSON object that is kept in one file. Trouble is told in one line on standard error and never thrown;
-/// the first trouble that costs the player a save is also shown in the platform's dialog, and so is a file
-/// that is set aside.
+/// the first trouble that costs the player a save is also shown in the platform's alert, and so are a file
+/// that is set aside or left alone and a lock that is lost.
 class RecordStore {
 public:
+    /// Why the file's folder may not be written now, as another program may be writing there; nothing while
+    /// it may be.
+    using LockCheck = std::function<std::optional<std::string>()>;
+
     /// A file that was read and is no object is set aside, and the store starts empty; one with values that
     /// are lost when it is written again is first copied. One that cannot be read is left alone: the store
-    /// starts empty and never writes over it. Given why the file's folder could not be locked against other
-    /// programs, the file is read but left alone.
-    explicit RecordStore(std::filesystem::path file,
-                         std::optional<std::error_code> lockFailure = std::nullopt);
+    /// starts empty and never writes over it. The lock is checked now and before each write; from the first
+    /// time that it fails, the file is left alone, though still read at the start.
+    explicit RecordStore(std::filesystem::path file, LockCheck checkLock = {});
 
     nlohmann::json data = nlohmann::json::object();
 
@@ -42,6 +45,9 @@ public:
 
 private:
     void load();
+    /// Whether the file is not left alone and the lock holds; where the lock fails, leaves the file alone
+    /// from then on, and says why.
+    bool mayWrite();
     std::string text() const;
     /// Give the new name; throw when the file is not kept.
     std::filesystem::path moveAside();
@@ -49,10 +55,11 @@ private:
     std::filesystem::path unusedAsideName() const;
     /// Says it in one line on standard error, and in a dialog if it is the first such trouble.
     void tellPlayer(const std::string& trouble, const std::string& reason, const std::string& outcome);
-    /// In the platform's dialog, which stays until it is answered.
+    /// In the platform's alert, which stays until it is answered.
     void show(const std::string& message);
 
     std::filesystem::path _file;
+    LockCheck _checkLock;
     bool _mustBeMoved = false;     ///< Before the file is written over.
     bool _mustBeCopied = false;    ///< Before the file is written over.
     bool _isOriginalKept = false;  ///< What was read is kept aside already.

@@ -104,6 +104,7 @@ TEST_F(RecordStoreTest, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
         R"({"cut": "inside a text\)",
         "[1, 2]",
         std::string("\0\xff\xfe", 3),
+        std::string("{\"day\": 7}\0{\"day\": 1}", 21),
         nested(200'000),
         "{\"a\":" + std::string(200'000, '['),
         "{" + std::string(5 << 20, ' ') + "}",
@@ -178,7 +179,7 @@ TEST_F(RecordStoreTest, AValueBeyondTheLimitsDoesNotCostTheOthers) {
     EXPECT_TRUE(readFile(aside(1)) == bytes);
 }
 
-TEST_F(RecordStoreTest, AWholeNumberBeyond64BitsIsCopiedBeforeItLosesDigits) {
+TEST_F(RecordStoreTest, ANumberThatIsNotKeptAsItIsWrittenIsCopiedFirst) {
     const struct {
         const char* number;
         bool isCopied;
@@ -189,6 +190,10 @@ TEST_F(RecordStoreTest, AWholeNumberBeyond64BitsIsCopiedBeforeItLosesDigits) {
         {"18446744073709551616", true},
         {"-9223372036854775809", true},
         {"123456789012345678901234567890", true},
+        {"2.5e-310", false},
+        {"0.0e-400", false},
+        {"1e-400", true},
+        {"-1.5e-999", true},
     };
     for (const auto& [number, isCopied] : numbers) {
         SCOPED_TRACE(number);
@@ -223,6 +228,27 @@ TEST_F(RecordStoreTest, AWriteThatIsRefusedHalfwayLeavesTheEarlierSave) {
     EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "Cannot save to .*save.json: ");
     EXPECT_EQ(readFile(file), R"({"day": 3})");
     EXPECT_EQ(std::distance(fs::directory_iterator(machine.dataFolder()), {}), 1);
+}
+
+TEST_F(RecordStoreTest, ACopyThatCouldNotBeMadeAtTheStartIsMadeBeforeTheFirstSaveThatCanBe) {
+    const std::string bytes = R"({"day": 7, "coins": 1e999})";
+    write(bytes);
+    const auto saveAsRoomComesBack = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t room = std::exchange(limit.rlim_cur, 0);  // No file may grow, as on a full disk.
+        setrlimit(RLIMIT_FSIZE, &limit);
+        RecordStore store(file);
+        store.data["day"] = 8;
+        const bool isSavedWithoutRoom = store.flush();
+        limit.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(!isSavedWithoutRoom && store.flush() ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAsRoomComesBack(), testing::ExitedWithCode(0), "");  // Standard error cannot grow either.
+    EXPECT_TRUE(readFile(aside(1)) == bytes);
+    EXPECT_EQ(RecordStore(file).data["day"], 8);
 }
 
 TEST_F(RecordStoreTest, WhatLiesWhereTheDraftUsedToBeIsLeftAsItIs) {
@@ -319,6 +345,37 @@ TEST_F(RecordStoreTest, SavingNeverWaitsForAnotherProgram) {
     close(folder);
     EXPECT_TRUE(saving.get());
     EXPECT_TRUE(isPrompt);
+}
+
+TEST_F(RecordStoreTest, FromTheFirstTimeThatTheLockFailsNothingIsWrittenAndThePlayerIsToldOnce) {
+    std::optional<std::string> lockTrouble;
+    RecordStore store(file, [&] { return lockTrouble; });
+    store.data["day"] = 1;
+    ASSERT_TRUE(store.flush());
+    lockTrouble = "another program holds it";
+    store.data["day"] = 2;
+    EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store.flush()); }), 1);
+    lockTrouble.reset();
+    EXPECT_EQ(complaintsOf([&] { EXPECT_FALSE(store.flush()); }), 0);
+    store.clear();
+    EXPECT_EQ(readFile(file), R"({"day":1})");
+    ASSERT_TRUE(machine.mobile().openAlert);
+    EXPECT_THAT(machine.mobile().openAlert->message,
+                testing::StartsWith("Cannot lock " + machine.dataFolder().string() + ":\nanother program"));
+}
+
+TEST_F(RecordStoreTest, WhereTheLockFailsADamagedFileIsLeftAloneAndBothAreTold) {
+    write("{\"day\": 3");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RecordStore(file, [] { return "No locks available"; }).data, json::object());
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::AllOf(testing::StartsWith("Cannot lock "),
+                       testing::HasSubstr("\nCannot use " + file.string() + " (it is damaged); it is left")));
+    ASSERT_TRUE(machine.mobile().openAlert);
+    EXPECT_THAT(machine.mobile().openAlert->message, testing::HasSubstr("It is left as it is"));
+    EXPECT_EQ(readFile(file), "{\"day\": 3");
+    EXPECT_FALSE(fs::exists(aside(1)));
 }
 
 TEST_F(RecordStoreTest, ACopyIsKeptOnceBeforeTheFileIsWrittenOver) {

@@ -81,6 +81,10 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
     json longer = ProgressRecord().toList();
     longer[1] = 3;
     longer.push_back("more");
+    json yes = ProgressRecord().toList();
+    yes[13] = 777;
+    std::string tooSmallForYes = saveOf(yes.dump());
+    tooSmallForYes.replace(tooSmallForYes.find("777"), 3, "1e-400");
     const struct {
         const char* name;
         std::string text;
@@ -116,6 +120,7 @@ TEST_F(Save, ABadOneReachesTheCampWithAllThatWasReadable) {
          saveOf(R"([null, 0, 1, 0, 0, 100, 100, 100, 0, 0, 0, 0, 15, 2, -1, "12", 0.5])"),
          true,
          {{13, true}, {14, true}, {15, true}, {16, true}}},
+        {"yes as a number too close to 0 to be read", tooSmallForYes, true, {}},
         {"a number too long for a whole one beside the save",
          R"({"cookie": {"key__saves": [null, 3], "key_other": 123456789012345678901234567890}})",
          true,

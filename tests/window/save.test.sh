@@ -133,8 +133,11 @@ test_a_save_folder_that_cannot_be_searched_is_left_alone() {
     save_folder | expect cmp -s "$WORK/before" -
 }
 
+lock_file_is_held() { [[ -e $SAVES/.lock ]] && ! flock --nonblock "$SAVES/.lock" true; }
+
 # A copy that started while the folder was read-only could make no lock file; one that starts once the folder
-# may be written to makes it, and is kept out all the same.
+# may be written to makes it, and is kept out all the same. The first takes the lock file as soon as it can,
+# so that it keeps out older copies too, which lock the lock file alone where they can make it.
 test_a_copy_that_could_not_make_the_lock_file_keeps_out_one_that_could() {
     mkdir -p "$SAVES"
     chmod 500 "$SAVES"
@@ -143,7 +146,41 @@ test_a_copy_that_could_not_make_the_lock_file_keeps_out_one_that_could() {
     expect test ! -e "$SAVES/.lock"
     chmod 700 "$SAVES"
     expect_a_second_copy_refused
+    wait_for lock_file_is_held
     quit
+}
+
+# expect_no_save_after <command>...: the game on its menu saves nothing once the command has run, and says so
+# once.
+expect_no_save_after() {
+    wait_for pixel_is 285 440 $GO_GREEN
+    "$@"
+    click 360 432
+    wait_for pixel_is 22 405 $SHADED_GO_GREEN
+    answer_alert $ALERT_FIRST
+    wait_for pixel_is 22 405 $GO_GREEN
+    quit
+    expect test "$(grep -c Cannot "$LOG")" = 1
+    expect logged "Cannot lock $SAVES: it or its lock file has been removed or replaced .*"
+    expect test ! -e "$SAVE"
+}
+
+# As on a network home, where only the lock file can be locked: once it is gone, another copy could start.
+test_a_copy_whose_lock_file_is_removed_saves_nothing_more() {
+    launch Gravenfall "${WITH_FAILING_LOCKS[@]}" FAILING_LOCKS=network "$BIN/gravenfall"
+    expect_no_save_after rm "$SAVES/.lock"
+}
+
+replace_the_save_folder_by_a_link() {
+    mv "$SAVES" "$WORK/moved"
+    mkdir "$WORK/other"
+    ln -s "$WORK/other" "$SAVES"
+}
+
+# The folder that the path names now may be another copy's.
+test_a_copy_whose_save_folder_is_replaced_saves_nothing_more() {
+    launch Gravenfall "$BIN/gravenfall"
+    expect_no_save_after replace_the_save_folder_by_a_link
 }
 
 # Root's copy leaves a lock file that the player's cannot open. Either copy keeps the other out, and the
@@ -167,7 +204,7 @@ test_a_lock_file_that_the_player_cannot_open_keeps_no_copy_beside_another() {
     quit
 }
 
-# As older copies do, which lock the folder alone.
+# As the oldest copies do, which lock the folder alone.
 test_a_lock_on_the_folder_alone_keeps_the_game_out() {
     mkdir -p "$SAVES"
     local folder
@@ -183,6 +220,7 @@ test_with_standard_error_closed_the_lock_file_stays_empty() {
     echo '{"cookie": {"key__saves": [null, 1e999]}}' >"$SAVE"
     launch Gravenfall sh -c 'exec "$0" 2>&-' "$BIN/gravenfall"
     wait_for pixel_is 285 440 $GO_GREEN
+    expect test "$(readlink "/proc/$program_pid/fd/2")" = /dev/null
     quit
     expect test -e "$SAVE.damaged-1"
     expect test ! -s "$SAVES/.lock"

@@ -36,6 +36,10 @@ public:
     RecordingAudio& audio() override { return _audio; }
     RecordingMobileServices& mobile() override { return _mobile; }
     RecordingPortal& portal() { return _portal; }
+    /// Kept with the device's alerts, where a test answers them.
+    Subscription showAlert(const Alert& alert, Alert::Answer onAnswer) override {
+        return _mobile.showAlert(alert, std::move(onAnswer));
+    }
 
     Time now() const override { return _now; }
     std::int64_t calendarTime() const override { return calendarStart + milliseconds(); }

@@ -16,6 +16,8 @@ namespace {
 
 /// The window answers at least this often, however low the frame rate.
 constexpr std::chrono::milliseconds LONGEST_SLEEP(50);
+/// How often the saves' lock takes what it lacks.
+constexpr std::chrono::seconds SAVES_CHECK_PERIOD(2);
 
 std::optional<PointerButton> toPointerButton(Uint8 button) {
     switch (button) {
@@ -59,7 +61,9 @@ SdlPlatform::SdlPlatform(const std::string& title, const std::optional<Bitmap>& 
     : Platform(std::random_device()()),
       _saves(std::move(saves)),
       _window(stage(), title, icon),
-      _mobile(stage()) {}
+      _mobile(stage()) {
+    if (_saves) keepSavesLocked();
+}
 
 SdlPlatform::~SdlPlatform() {
     clearStage();
@@ -142,8 +146,14 @@ std::filesystem::path SdlPlatform::dataFolder() const {
     return savesFolder();
 }
 
-std::optional<std::error_code> SdlPlatform::dataFolderLockFailure() const {
-    return _saves ? _saves->failure() : std::nullopt;
+std::optional<std::string> SdlPlatform::dataFolderLockTrouble() {
+    return _saves ? _saves->check() : std::nullopt;
+}
+
+void SdlPlatform::keepSavesLocked() {
+    _savesCheck = scheduler().at(now() + SAVES_CHECK_PERIOD, [this] {
+        if (!_saves->check()) keepSavesLocked();
+    });
 }
 
 std::filesystem::path SdlPlatform::savesFolder() {

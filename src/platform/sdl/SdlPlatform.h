@@ -34,7 +34,7 @@ public:
     Time now() const override { return std::chrono::steady_clock::now() - _start; }
     std::int64_t calendarTime() const override;
     std::filesystem::path dataFolder() const override;
-    std::optional<std::error_code> dataFolderLockFailure() const override;
+    std::optional<std::string> dataFolderLockTrouble() override;
     std::string moduleAddress() const override;
     /// A desktop has no portal and runs no downloaded code, so the client never arrives.
     Subscription loadPortalClient(const std::string&, PortalCompletion) override { return {}; }
@@ -49,8 +49,11 @@ private:
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void runDueTasks();
     void runFrames(int count);
+    /// Takes what the saves' lock lacks, again and again, so that a copy which comes later finds it held.
+    void keepSavesLocked();
 
-    const std::optional<FolderLock> _saves;
+    std::optional<FolderLock> _saves;
+    Scheduler::Ticket _savesCheck;
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     Window _window;
     SdlAudio _audio;
