@@ -1,5 +1,7 @@
 #include "mobile/MobileShell.h"
 
+#include <utility>
+
 #include "mobile/AdmobInterstitial_1.h"
 #include "platform/GameModule.h"
 #include "platform/Platform.h"
@@ -44,6 +46,9 @@ MobileShell::MobileShell(const std::string& moduleFile, const std::string& adver
     _moduleLoad = platform::loadGameModule(moduleFile, std::bind_front(&MobileShell::onModuleLoaded, this),
                                            onModuleError);
     _keys = device.stage().keyDown.subscribe(std::bind_front(&MobileShell::onKeyDown, this));
+    _keyUps = device.stage().keyUp.subscribe([this](const platform::KeyEvent& key) {
+        if (key.keyCode == _heldBackKey) _heldBackKey = 0;
+    });
     spawnChild<AdmobInterstitial_1>(advertUnit);
 }
 
@@ -52,10 +57,13 @@ void MobileShell::onModuleLoaded(std::shared_ptr<platform::DisplayObject> conten
     _fitTimer.start();
 }
 
+// A held key repeats its press until it is released: only the first one asks, lest a question built anew
+// drop the press on YES or NO that is under way.
 void MobileShell::onKeyDown(platform::KeyEvent& key) {
     if (key.keyCode != platform::KeyEvent::BACK && key.keyCode != ESCAPE) return;
     key.defaultPrevented = true;
     key.stopped = true;
+    if (std::exchange(_heldBackKey, key.keyCode) == key.keyCode) return;
     const platform::Alert question{
         .message = "Do You Really Want To Quit?", .title = "Exit Alert", .buttons = {"YES", "NO"}};
     _dialog = Platform::current().mobile().showAlert(question, onQuitAnswer);

@@ -8,7 +8,8 @@
 namespace mobile {
 
 /// The root of the mobile edition: loads the game module, fits it to the screen, keeps the device awake and
-/// asks before the Back key, or Escape, quits. It starts as it is made.
+/// asks before the Back key, or Escape, quits: once for each press, not for its repeats. It starts as it is
+/// made.
 class MobileShell : public platform::DisplayContainer {
 public:
     /// `moduleFile` lies beside the program. If it cannot be loaded, the shell stays empty.
@@ -21,6 +22,8 @@ private:
     platform::Timer _fitTimer;
     platform::Scheduler::Ticket _moduleLoad;
     platform::Subscription _keys;
+    platform::Subscription _keyUps;
+    int _heldBackKey = 0;  ///< The back key that is down, or 0.
     platform::Subscription _dialog;
 };
 

@@ -135,6 +135,13 @@ TEST(ZelAnimation, DuplicatesShareOrCopyTheListedFrames) {
 
 TEST(ZelAnimation, EqualPicturesShareOneFrameWhereverTheyAreMade) {
     const ZelAnimation clip = animationOf("clip A frames=3\n  rect w={frame==2 ? 6 : 4} h=2");
+    // Bars over their track: frames of one size whose runs hold the same two colours.
+    const ZelAnimation meter = animationOf(R"(clip A frames=3
+  rect align=left w=200 h=4 fill=#000
+  rect align=left w={frame*40} h=4 fill=#0f0)");
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(*meter.frames[i] == *meter.frames[j]) << i << " and " << j;
+    }
     ZelAnimation whole, again, mirrored;
     whole.makeFromGraphic(twoColors);
     again.makeFromGraphic(twoColors);

@@ -90,5 +90,25 @@ TEST(PackedBitmap, CopiesItsClearPixelsTooAndOnlyWithinTheTarget) {
     }
 }
 
+// A bar over its track, as the battle's and the camp's meters show it: its two solid runs keep a pixel each,
+// whatever the bar's length.
+TEST(PackedBitmap, BarsOfEveryLengthAndPlaceHashApartAndAnEqualPictureAlike) {
+    std::vector<PackedBitmap> bars;
+    for (const PixelRect& bar : {PixelRect{0, 0, 40, 4},
+                                 {0, 0, 80, 4},
+                                 {0, 0, 200, 4},
+                                 {0, 0, 80, 2},
+                                 {0, 2, 80, 2},
+                                 {40, 0, 80, 4}}) {
+        Bitmap meter(200, 4, BLACK);
+        meter.fill(bar, GREEN);
+        bars.emplace_back(meter);
+        EXPECT_EQ(bars.back().hash(), PackedBitmap(meter).hash());
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(bars[i].hash(), bars[j].hash()) << i << " and " << j;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -29,6 +29,12 @@ protected:
         return shell;
     }
 
+    /// Down and up.
+    void press(int key) {
+        machine.keyDown({.keyCode = key});
+        machine.keyUp({.keyCode = key});
+    }
+
     static bool showsGame(const MobileShell& shell) { return shell.children().back()->name == "test card"; }
 
     platform::HeadlessPlatform machine;
@@ -85,7 +91,7 @@ TEST_F(MobileShellTest, WhatIsNoModuleLeavesTheEmptyShell) {
 TEST_F(MobileShellTest, BackOrEscapeAsksAndOnlyYesQuits) {
     constexpr int ESCAPE = 27;
     start();
-    machine.keyDown({.keyCode = KeyEvent::BACK});
+    press(KeyEvent::BACK);
     ASSERT_TRUE(device.openAlert);
     EXPECT_EQ(device.openAlert->message, "Do You Really Want To Quit?");
     EXPECT_EQ(device.openAlert->title, "Exit Alert");
@@ -93,13 +99,32 @@ TEST_F(MobileShellTest, BackOrEscapeAsksAndOnlyYesQuits) {
 
     for (const char* answer : {"1", "-1"}) {
         device.answerAlert(answer);
-        machine.keyDown({.keyCode = ESCAPE});
+        press(ESCAPE);
         ASSERT_TRUE(device.openAlert);
     }
     EXPECT_THAT(machine.traces, ElementsAre("Answer NO!", "Ignore"));  // And the game saw no key.
     EXPECT_FALSE(device.hasExited());
     device.answerAlert("0");
     EXPECT_TRUE(device.hasExited());
+}
+
+// A held key repeats its press: a question asked anew would drop the press on YES or NO under way.
+TEST_F(MobileShellTest, AHeldBackKeyAsksOnceUntilItIsReleased) {
+    constexpr int ESCAPE = 27;
+    start();
+    for (const int back : {KeyEvent::BACK, ESCAPE}) {
+        machine.keyDown({.keyCode = back});
+        ASSERT_TRUE(device.openAlert) << back;
+        device.openAlert.reset();
+        machine.keyDown({.keyCode = back});
+        EXPECT_FALSE(device.openAlert) << back << " repeated";
+        machine.keyUp({.keyCode = back});
+        machine.keyDown({.keyCode = back});
+        EXPECT_TRUE(device.openAlert) << back << " pressed again";
+        device.answerAlert("1");
+        machine.keyUp({.keyCode = back});
+    }
+    EXPECT_THAT(machine.traces, ElementsAre("Answer NO!", "Answer NO!"));  // And the game saw no key.
 }
 
 TEST_F(MobileShellTest, AnAttemptComesEveryTwoMinutesAndListensUntilItsCachingEnds) {

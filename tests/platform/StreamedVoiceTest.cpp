@@ -221,8 +221,8 @@ TEST_F(Streaming, TheWorkerSleepsWhileNothingPlays) {
 // always stands ready, and it refills about thrice a second of music. The sound card here lets each refill
 // end before it takes the next block.
 TEST_F(Streaming, TheWorkerStaysAThirdOfASecondAheadAndRefillsAboutThriceASecond) {
-    constexpr std::size_t THIRD_OF_A_SECOND = SAMPLE_RATE / 3;
-    constexpr std::size_t HALF_THE_RING = StreamedVoice::RING_FRAMES / 2;
+    constexpr std::ptrdiff_t THIRD_OF_A_SECOND = SAMPLE_RATE / 3;
+    constexpr std::ptrdiff_t HALF_THE_RING = StreamedVoice::RING_FRAMES / 2;
     StreamWorker worker;
     Mixer mixer;
     const auto voice = std::make_shared<StreamedVoice>(tracks[0].bytes, 0, ENDLESS, SoundTransform{});
@@ -234,7 +234,9 @@ TEST_F(Streaming, TheWorkerStaysAThirdOfASecondAheadAndRefillsAboutThriceASecond
     int woken = worker.wakeUps();
     Samples block(2 * DEVICE_FRAMES);
     for (std::size_t played = DEVICE_FRAMES; played <= 4 * SAMPLE_RATE; played += DEVICE_FRAMES) {
-        const std::size_t left = voice->framesReady() - DEVICE_FRAMES;
+        // Below 0 when not even this block stands ready.
+        const std::ptrdiff_t left =
+            static_cast<std::ptrdiff_t>(voice->framesReady()) - static_cast<std::ptrdiff_t>(DEVICE_FRAMES);
         mixer.render(block);
         EXPECT_GT(left, THIRD_OF_A_SECOND) << "after " << played << " frames";
         if (left < HALF_THE_RING) {

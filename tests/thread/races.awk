@@ -4,6 +4,9 @@
 # locks, only the calls of theirs that it intercepts (memcpy, malloc, free...), so it takes their safe sharing for
 # races. A data race is theirs when each of its accesses whose stack is known, and the allocation of its heap
 # block, comes from one of them. Every other report is ours, a race between our code and a call into them too.
+# A stack counts by its first frame outside the sanitizer, since their own work is called from our code too: so
+# a race of ours whose stacks all stop inside glib, on a block that glib allocated (two of our threads that
+# g_snprintf into one block of g_malloc), cannot be told from glib's own, and is hidden with them.
 BEGIN {
     RS = "==================\n"
     theirs = "^\\(lib(cairo|rsvg-2|glib-2\\.0)\\.so"

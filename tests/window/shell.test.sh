@@ -41,3 +41,22 @@ test_without_a_module_back_and_escape_still_ask_and_quit() {
     answer_alert $ALERT_FIRST
     expect_exit
 }
+
+# A held key repeats its press: the question is asked once, so a click on NO made while the key repeats answers it.
+test_a_held_back_key_asks_once() {
+    launch_shell
+    wait_for logged "Cannot load the game module: .*"
+    local key answers=0
+    for key in XF86Back Escape; do
+        move 0 0
+        xdotool keydown $key
+        wait_for alert_button $ALERT_OTHER >/dev/null
+        xdotool mousemove --window "$WINDOW" $(alert_button $ALERT_OTHER) mousedown 1
+        # The hold itself, not a wait: longer than the display lets a key stay down before it repeats it.
+        sleep 1
+        xdotool mouseup 1 keyup $key
+        wait_for answered_no $((++answers))
+        wait_for pixel_is 715 475 000000
+    done
+    quit
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -157,10 +158,18 @@ std::size_t PackedBitmap::bytes() const {
            _pixels.capacity() * sizeof(Pixel);
 }
 
+// A solid run keeps one pixel, so the pixels alone do not tell bars of different lengths apart: the runs and
+// the rows that they lie in are hashed as well, byte for byte, which are their fields and nothing more.
 std::size_t PackedBitmap::hash() const {
-    const std::string_view bytes(reinterpret_cast<const char*>(_pixels.data()),
-                                 _pixels.size() * sizeof(Pixel));
-    return std::hash<std::string_view>()(bytes) ^ std::hash<int>()(_width) ^ std::hash<int>()(_height) << 16;
+    static_assert(std::has_unique_object_representations_v<Row> &&
+                  std::has_unique_object_representations_v<Run>);
+    const auto bytesOf = [](const auto& items) {
+        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
+    };
+    std::size_t hash = std::hash<int>()(_width) ^ std::hash<int>()(_height) << 16;
+    for (const std::string_view part : {bytesOf(_rows), bytesOf(_runs), bytesOf(_pixels)})
+        hash = hash * 31 + std::hash<std::string_view>()(part);
+    return hash;
 }
 
 }  // namespace platform

@@ -40,7 +40,7 @@ public:
     Bitmap unpacked() const;
     /// The memory that it keeps, in bytes.
     std::size_t bytes() const;
-    /// Of the pixels, for telling equal pictures apart quickly.
+    /// Of the pixels and where they lie: equal pictures hash alike, and others most likely not.
     std::size_t hash() const;
     /// Tells this picture, as it is now, from every other and from what it was before being assigned.
     std::uint64_t serial() const { return _serial.number; }
