@@ -12,8 +12,8 @@ struct Alert {
     /// subscription goes first. It may be empty, for an alert that only tells.
     using Answer = std::function<void(const std::string& index)>;
 
-    /// Breaks where it has line breaks, and wherever it would not fit, after a slash in a path. Where it is too
-    /// long for the screen, its paths lose their middles, and then it loses its end.
+    /// Breaks where it has line breaks, and wherever it would not fit, after a slash in a path. Where it is
+    /// too long for the screen, its paths lose their middles, and then it loses its end.
     std::string message;
     std::string title;
     std::vector<std::string> buttons;
