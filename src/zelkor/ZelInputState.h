@@ -5,6 +5,8 @@ class ZelInputState {
 public:
     void press() { _current = isDown() ? HELD : PRESSED; }
     void release() { _current = isDown() ? RELEASED : UP; }
+    /// Ends a press without a release: no frame shows either edge.
+    void cancel() { _current = UP; }
 
     /// Once at the start of each frame.
     void age() {

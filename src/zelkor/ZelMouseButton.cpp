@@ -45,7 +45,9 @@ void ZelMouseButton::onMouseDown(const PointerEvent& event) {
     eventDown.dispatch();
 }
 
-void ZelMouseButton::onMouseUp(const PointerEvent&) {
+// A cancelled release, of a press that an alert took away, ends the press without acting on it.
+void ZelMouseButton::onMouseUp(const PointerEvent& event) {
+    if (event.isCancelled) return _state.cancel();
     _state.release();
     eventUp.dispatch();
 }

@@ -6,6 +6,7 @@
 #include "platform/display/AlertView.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 namespace platform {
 namespace {
@@ -77,11 +78,16 @@ TEST_F(AlertTest, TakesThePointerUntilAClickOnOneOfItsButtonsAnswersItOnce) {
     const Bitmap game = stage.render();
     const std::vector<Point> buttons = buttonsOf(QUESTION);
     ASSERT_EQ(buttons.size(), 2);
-    // A press that was under way when the alert opened ends, but clicks nothing.
+    // A press that was under way when the alert opened ends, but the game hears of it only that the stage
+    // cancelled it: nothing was clicked or let go there.
+    std::vector<bool> releases;
+    const Subscription up =
+        stage.pointerUp.subscribe([&](const PointerEvent& event) { releases.push_back(event.isCancelled); });
     press({5, 5});
     const Subscription open = show(QUESTION);
     release({5, 5});
-    EXPECT_THAT(log, ElementsAre("move", "down", "up"));
+    EXPECT_THAT(log, ElementsAre("move", "down"));
+    EXPECT_THAT(releases, ElementsAre(true));
     log.clear();
 
     const Bitmap shown = stage.render();
@@ -109,6 +115,14 @@ TEST_F(AlertTest, TakesThePointerUntilAClickOnOneOfItsButtonsAnswersItOnce) {
     stage.turnWheel(-1);
     EXPECT_EQ(log, Log({"move", "down", "move", "up", "click", "wheel"}))
         << "only the click and the wheel after the answer reach the game";
+    EXPECT_THAT(releases, ElementsAre(true, false));
+    EXPECT_EQ(stage.render(), game);
+}
+
+TEST_F(AlertTest, OneWithoutAHandlerClosesOnItsButton) {
+    const Bitmap game = stage.render();
+    const Subscription open = stage.showAlert(QUESTION, {});
+    clickAt(buttonsOf(QUESTION)[0]);
     EXPECT_EQ(stage.render(), game);
 }
 
@@ -140,27 +154,99 @@ TEST_F(AlertTest, TheNewestStandsOnTopAndOneGoesWithItsSubscription) {
     EXPECT_THAT(log, IsEmpty());
 }
 
-TEST_F(AlertTest, ALongMessageWithAPathIsWrappedInsideThePanel) {
-    const std::string folder = "/home/someone-with-a-long-name/.local/share/gravenfall/";
-    const Alert trouble{.message = "Cannot read " + folder + folder +
-                                   "gravenfalllocal1.json:\nPermission denied."
-                                   "\n\nIt is left as it is, and this run saves nothing over it.",
-                        .title = "Save",
-                        .buttons = {"OK"}};
-    const Subscription open = show(trouble);
-    const Bitmap& shown = stage.render();
-    const Pixel shade = shown.row(0)[0];
-    PixelRect panel;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 720; ++x) {
-            if (shown.row(y)[x] != shade) panel = panel.united({x, y, 1, 1});
+/// The message of an alert as it is laid out, a line a string.
+std::vector<std::string> linesOf(const AlertView& alert) {
+    std::vector<const DisplayContainer*> containers{&alert};
+    while (!containers.empty()) {
+        const DisplayContainer* container = containers.back();
+        containers.pop_back();
+        for (const auto& child : container->children()) {
+            if (const auto* message = dynamic_cast<const TextField*>(child.get());
+                message && message->wordWrap()) {
+                std::vector<std::string> lines;
+                for (int line = 0; line < message->numLines(); ++line)
+                    lines.push_back(message->lineText(line));
+                return lines;
+            }
+            if (const auto* inner = dynamic_cast<const DisplayContainer*>(child.get()))
+                containers.push_back(inner);
         }
     }
-    EXPECT_GT(panel.x, 0);
-    EXPECT_GT(panel.y, 0);
-    EXPECT_LT(panel.right(), 720);
-    EXPECT_LT(panel.bottom(), 480);
-    EXPECT_GT(panel.height, 250) << "the message runs over several lines";
+    return {};
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+const std::string FOLDER = "/home/someone-with-a-long-name/.local/share/gravenfall/";
+
+TEST_F(AlertTest, ALongMessageWithAPathBreaksItAfterSlashesInsideThePanel) {
+    const AlertView alert({.message = "Cannot read " + FOLDER + FOLDER +
+                                      "gravenfalllocal1.json:\nPermission denied."
+                                      "\n\nIt is left as it is, and this run saves nothing over it.",
+                           .title = "Save",
+                           .buttons = {"OK"}},
+                          {}, {0, 0, 720, 480});
+    const std::vector<std::string> lines = linesOf(alert);
+    ASSERT_GT(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Cannot read ");
+    EXPECT_EQ(lines[1].substr(0, 6), "/home/");
+    // Lines end at blanks and breaks, and a path's lines after a slash, not inside a name.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_THAT(lines[i],
+                    testing::AnyOf(testing::EndsWith("/"), testing::EndsWith(" "), testing::EndsWith("\n")))
+            << i;
+    }
+}
+
+// Whatever its text, it stays inside the screen with its banner and buttons whole: a path loses its middle,
+// and then the message its end, and a title or a caption too wide for its slab is cut.
+TEST_F(AlertTest, AnyTextFitsInsideTheScreenWithItsBannerAndButtonsWhole) {
+    const std::string tail = ":\nIs a directory.\n\nIt is left as it is, and this run saves nothing over it.";
+    const struct {
+        Alert alert;
+        std::string start;  ///< Of the message as shown.
+        std::string end;
+    } cases[] = {
+        {{.message = "Cannot read " + repeated(FOLDER, 12) + "gravenfalllocal1.json" + tail,
+          .title = "Save",
+          .buttons = {"OK"}},
+         "Cannot read /home/someone",
+         "\u2026/gravenfalllocal1.json:\nIs a directory.\n\nIt is left as it is, and this run saves nothing "
+         "over it."},
+        {{.message =
+              "Cannot read " + repeated(FOLDER, 60) + "gravenfalllocal1.json" + tail + repeated("\nAnd.", 20),
+          .title = repeated("Save ", 20),
+          .buttons = {repeated("Yes", 20), repeated("No", 30)}},
+         "Cannot read /home/someone",
+         "\u2026"},
+    };
+    for (const auto& [alert, start, end] : cases) {
+        Subscription open = show(alert);
+        const Bitmap shown(stage.render());
+        open = {};
+        const Pixel shade = shown.row(0)[0];
+        PixelRect panel;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                if (shown.row(y)[x] != shade) panel = panel.united({x, y, 1, 1});
+            }
+        }
+        EXPECT_GT(panel.x, 0);
+        EXPECT_GT(panel.y, 0);
+        EXPECT_LT(panel.right(), 720);
+        EXPECT_LT(panel.bottom(), 480);
+        EXPECT_FALSE(boundsOf(shown, 0xFF4A9BC6).isEmpty()) << "the banner";
+        EXPECT_EQ(buttonsOf(alert).size(), alert.buttons.size());
+        const AlertView view(alert, {}, {0, 0, 720, 480});
+        std::string message;
+        for (const std::string& line : linesOf(view)) message += line;
+        EXPECT_THAT(message, testing::StartsWith(start));
+        EXPECT_THAT(message, testing::EndsWith(end));
+    }
 }
 
 }  // namespace

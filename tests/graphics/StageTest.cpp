@@ -3,7 +3,9 @@
 #include <array>
 
 #include "graphics/Pictures.h"
+#include "platform/display/AlertView.h"
 #include "platform/display/BitmapView.h"
+#include "platform/display/ContextMenuView.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 
@@ -226,6 +228,112 @@ TEST_F(StageTest, ABaseLayerThatReportsItsDamageIsCopiedOnlyThereAndAStillFrameH
     view->addDamage(PixelRect{});
     EXPECT_EQ(stage.render(), before);
     EXPECT_EQ(stage.dirtyRect(), PixelRect{});
+}
+
+// They are layers of their own over the tree, painted again only where they or the tree changed.
+TEST_F(StageTest, TheMenuAndTheAlertsAreWhatARepaintFromScratchWouldShow) {
+    Stage screen{720, 480};
+    constexpr PixelRect whole{0, 0, 720, 480};
+    const auto camera = std::make_shared<Bitmap>(720, 480, BLUE);
+    const auto view = screen.spawnChild<BitmapView>(camera);
+    const auto badge = screen.spawnChild<BitmapView>(std::make_shared<Bitmap>(40, 40, 0x80FF0000));
+    badge->x = badge->y = 100;
+    const auto menu = screen.contextMenu = std::make_shared<ContextMenu>();
+    menu->customItems = {{"One", true, {}}, {"Two", true, {}}};
+    const Alert news{.message = "Saved.", .title = "Save", .buttons = {"OK"}};
+    Subscription alert;
+    std::vector<std::shared_ptr<Overlay>> shown;  // Made anew, as the stage should show them.
+    const auto moveTo = [&](Point pointer) {
+        screen.movePointer(pointer);
+        if (!shown.empty()) shown.back()->movePointer(pointer);
+    };
+    const auto click = [&](PointerButton button) {
+        screen.pressButton(button);
+        screen.releaseButton(button);
+    };
+    const Point ok = [&] {
+        const AlertView scanned(news, {}, whole.toRect());
+        for (double y = 0; y < 480; y += 4) {
+            for (double x = 0; x < 720; x += 4) {
+                if (scanned.buttonAt({x, y})) return Point{x + 8, y + 8};
+            }
+        }
+        return Point{};
+    }();
+    const struct {
+        std::function<void()> change;
+        PixelRect damage;
+        std::optional<PixelRect> dirty;  ///< Where it is worth stating exactly.
+    } cases[] = {
+        {[] {}, {}, {}},
+        {[&] {
+             camera->fill({0, 0, 50, 50}, GREEN);
+         },
+         {0, 0, 50, 50},
+         PixelRect{0, 0, 50, 50}},
+        {[&] {
+             alert = screen.showAlert(news, {});
+             shown = {std::make_shared<AlertView>(news, Alert::Answer(), whole.toRect())};
+         },
+         {},
+         whole},
+        {[] {}, {}, PixelRect{}},
+        {[&] {
+             camera->fill({300, 0, 20, 20}, GREEN);
+         },
+         {300, 0, 20, 20},
+         PixelRect{300, 0, 20, 20}},
+        {[&] { badge->x = 5; }, {}, {}},
+        {[&] { moveTo(ok); }, {}, {}},
+        {[] {}, {}, PixelRect{}},
+        // One shown without a handler closes all the same.
+        {[&] {
+             click(PointerButton::LEFT);
+             shown.clear();
+         },
+         {},
+         whole},
+        {[&] {
+             moveTo({600, 400});
+             click(PointerButton::RIGHT);
+             shown = {std::make_shared<ContextMenuView>(*menu, Point{600, 400}, whole.toRect())};
+             camera->fill({600, 300, 50, 50}, WHITE);
+         },
+         {600, 300, 50, 50},
+         whole},
+        {[&] {
+             moveTo({610, 410});
+             camera->fill({600, 300, 50, 150}, GREEN);
+         },
+         {600, 300, 50, 150},
+         {}},
+        {[] {}, {}, PixelRect{}},
+        {[&] {
+             click(PointerButton::LEFT);
+             shown.clear();
+         },
+         {},
+         whole},
+        {[] {}, {}, PixelRect{}},
+    };
+    Bitmap before(screen.render());
+    int index = 0;
+    for (const auto& [change, damage, dirty] : cases) {
+        change();
+        view->addDamage(damage);
+        const Bitmap& after = screen.render();
+        Bitmap expected(720, 480, BLACK);
+        screen.paint(expected, {}, {});
+        for (const auto& overlay : shown) overlay->paintPlaced(expected, {}, {});
+        ASSERT_EQ(after, expected) << index;
+        const PixelRect changed = differing(after, before);
+        EXPECT_EQ(screen.dirtyRect().intersected(changed), changed) << index;
+        if (dirty) {
+            EXPECT_EQ(screen.dirtyRect(), *dirty) << index;
+        }
+        ++index;
+        before = Bitmap(after);
+    }
 }
 
 TEST_F(StageTest, ThinLinesAreCrispAndWildFiguresSpoilNothing) {

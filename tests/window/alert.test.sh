@@ -79,3 +79,42 @@ other_window() {
         awk -v title="\"$1\":" -v own="$WINDOW" '$2 == title && $1 != own { print $1; found = 1 } END { exit !found }'
 }
 has_other_window() { other_window "$1" >/dev/null; }
+
+# deep_folder <length>: prints a path of that length under the work folder, in names of 200 characters.
+deep_folder() {
+    local folder=$WORK/deep name
+    name=$(printf 'd%.0s' {1..200})
+    while ((${#folder} < $1)); do folder+=/$name; done
+    folder=${folder:0:$1}
+    [[ $folder != */ ]] || folder=${folder%/}d
+    echo "$folder"
+}
+
+# face_top <RRGGBB>: prints the top row of the pixels of that colour.
+face_top() {
+    local box
+    box=$(xwd -silent -id "$WINDOW" | convert xwd:- -fill black +opaque "#$1" -format %@ info: 2>/dev/null)
+    [[ $box =~ ^[1-9][0-9]*x[1-9][0-9]*\+[0-9]+\+([0-9]+)$ ]] || return 1
+    echo "${BASH_REMATCH[1]}"
+}
+BANNER=4A9BC6
+
+# The alert shortens the path in its middle, so that its banner and its button stay in the window; standard
+# error keeps the whole of it.
+test_an_alert_about_a_save_deep_in_its_folders_stays_in_the_window_and_answers() {
+    local length save
+    for length in 635 3000; do
+        # The save's folder is $XDG_DATA_HOME/gravenfall.
+        XDG_DATA_HOME=$(deep_folder $((length - 11)))
+        save=$XDG_DATA_HOME/gravenfall/gravenfalllocal1.json
+        expect test $((${#save} - 22)) -eq $length
+        mkdir -p "$save"
+        launch Gravenfall "$BIN/gravenfall"
+        wait_for pixel_is 285 440 $SHADED_GO_GREEN
+        expect test "$(face_top $BANNER)" -gt 0
+        expect grep -qF "Cannot read $save: Is a directory." "$LOG"
+        answer_alert $ALERT_FIRST
+        wait_for pixel_is 285 440 $GO_GREEN
+        quit
+    done
+}

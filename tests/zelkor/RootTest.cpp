@@ -180,6 +180,22 @@ TEST_F(Input, EachEdgeOfAButtonShowsForOneFrame) {
     EXPECT_EQ(watch(2, look), "R.");
 }
 
+// As when the mobile edition asks whether to quit while a finger is down: the battle would throw a grenade.
+TEST_F(Input, APressThatAnAlertTakesAwayEndsWithoutARelease) {
+    const auto look = [&] {
+        return mouse.isPressed() ? 'P' : mouse.isDown() ? 'd' : mouse.isReleased() ? 'R' : '.';
+    };
+    machine.press();
+    EXPECT_EQ(watch(2, look), "Pd");
+    platform::Subscription alert =
+        machine.stage().showAlert({.message = "Quit?", .title = {}, .buttons = {"NO"}}, {});
+    machine.release();
+    EXPECT_EQ(watch(2, look), "..");
+    alert = {};
+    machine.press();
+    EXPECT_EQ(watch(1, look), "P");
+}
+
 TEST_F(Input, AWheelTurnShowsForTwoFrames) {
     const auto look = [&] { return mouse.isWheelUp() ? 'u' : mouse.isWheelDown() ? 'd' : '.'; };
     machine.stage().wheel.emit(3);

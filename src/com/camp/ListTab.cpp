@@ -15,7 +15,7 @@ ListTab::ListTab(const Look& look) : _look(look) {
 }
 
 void ListTab::update() {
-    if (ZelG::mouse->isReleased()) _zipstart = false;
+    if (!ZelG::mouse->isDown()) _zipstart = false;
     if (_zipstart) followPointer();
     ZelEntity::update();
 }

@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 
 #include "platform/text/TextField.h"
+#include "platform/text/Utf8.h"
 
 namespace platform {
 
@@ -83,14 +85,74 @@ void drawSlab(Shape& shape, const Rect& box, const Slab& slab, bool isLit) {
     shape.drawPolygon(outline, {.line = INK, .thickness = INK_WIDTH});
 }
 
-/// White words with the ink around them, as on the game's buttons, centred on `centre`.
+const TextFormat MESSAGE_FORMAT{
+    .font = {}, .size = MESSAGE_SIZE, .color = MESSAGE_COLOR, .align = TextAlign::CENTER, .leading = 2};
+constexpr std::u32string_view ELLIPSIS = U"\u2026";
+
+/// Gives the field the text where it `fits` so; otherwise as much of the start of `head` as fits with an
+/// ellipsis after it and `tail` after that, or none of it when nothing fits.
+void setCutText(TextField& field, std::u32string_view head, std::u32string_view tail,
+                const std::function<bool()>& fits) {
+    field.setText(encodeUtf8(std::u32string(head) + std::u32string(tail)));
+    if (fits()) return;
+    const auto cut = [&](std::size_t kept) {
+        std::u32string_view start = head.substr(0, kept);
+        while (!start.empty() && start.back() <= U' ') start.remove_suffix(1);
+        field.setText(encodeUtf8(std::u32string(start) + std::u32string(ELLIPSIS) + std::u32string(tail)));
+    };
+    // Cut after `low` characters it fits, or nothing does; after `high` it does not.
+    std::size_t low = 0;
+    std::size_t high = head.size();
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        cut(middle);
+        (fits() ? low : high) = middle;
+    }
+    cut(low);
+}
+
+/// The text with each path that is wider than `width` shortened in its middle until it fits, keeping its
+/// start and the name after its last slash. A path is a word with a slash in it.
+std::u32string withShortPaths(std::u32string_view text, double width) {
+    TextField measure(MESSAGE_FORMAT);
+    measure.setAutoSize(true);
+    const auto fits = [&] { return measure.width() <= width; };
+    std::u32string shortened;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(U" \t\n\r", start), text.size());
+        const std::u32string_view word = text.substr(start, end - start);
+        const std::size_t slash = word.rfind(U'/');
+        if (slash != std::u32string_view::npos && slash > 0) {
+            setCutText(measure, word.substr(0, slash), word.substr(slash), fits);
+            shortened += decodeUtf8(measure.text());
+        } else {
+            shortened += word;
+        }
+        if (end < text.size()) shortened += text[end];
+        start = end + 1;
+    }
+    return shortened;
+}
+
+/// Gives the wrapping field as much of the text as fits in `height`: all of it, or with its paths
+/// shortened, or cut with an ellipsis after that.
+void setMessage(TextField& field, const std::string& text, double height) {
+    const auto fits = [&] { return field.height() <= height; };
+    field.setText(text);
+    if (fits()) return;
+    setCutText(field, withShortPaths(decodeUtf8(text), field.width()), {}, fits);
+}
+
+/// White words with the ink around them, as on the game's buttons, centred on `centre`; cut with an
+/// ellipsis where they would be wider than `widest`.
 std::shared_ptr<TextField> addCaption(DisplayContainer& parent, const std::string& text, int size,
-                                      Point centre) {
+                                      Point centre, double widest) {
     const auto caption =
         parent.spawnChild<TextField>(TextFormat{.font = {}, .size = size, .color = CAPTION_COLOR});
     caption->setAutoSize(true);
     caption->setFilters({OUTLINE});
-    caption->setText(text);
+    setCutText(*caption, decodeUtf8(text), {}, [&] { return caption->width() <= widest; });
     caption->x = std::round(centre.x - caption->width() / 2);
     caption->y = std::round(centre.y - caption->height() / 2);
     return caption;
@@ -104,12 +166,11 @@ std::string inCapitals(std::string text) {
 }  // namespace
 
 AlertView::AlertView(const Alert& alert, Alert::Answer onAnswer, const Rect& screen)
-    : onAnswer(std::move(onAnswer)) {
+    : _onAnswer(std::move(onAnswer)) {
     spawnChild<Shape>()->drawRect(screen, {.fill = SHADE});
     _panel = spawnChild<DisplayContainer>();
     const auto back = _panel->spawnChild<Shape>();
-    const auto message = _panel->spawnChild<TextField>(TextFormat{
-        .font = {}, .size = MESSAGE_SIZE, .color = MESSAGE_COLOR, .align = TextAlign::CENTER, .leading = 2});
+    const auto message = _panel->spawnChild<TextField>(MESSAGE_FORMAT);
     message->setAutoSize(true);
     message->setText(alert.message);
     // As wide as the message in one line, within bounds; a longer one wraps.
@@ -119,6 +180,11 @@ AlertView::AlertView(const Alert& alert, Alert::Answer onAnswer, const Rect& scr
         std::clamp(message->width() + AROUND_MESSAGE, std::min(NARROWEST_PANEL, widest), widest);
     message->setWordWrap(true);
     message->setSize(width - AROUND_MESSAGE, 0);
+    // The banner stands half above the panel.
+    const double above = alert.title.empty() ? 0 : BANNER_HEIGHT / 2;
+    constexpr double AROUND_WELL = WELL_TOP + PADDING + BUTTON_HEIGHT + PADDING;
+    setMessage(*message, alert.message,
+               screen.height - 2 * SCREEN_MARGIN - above - AROUND_WELL - 2 * WELL_PADDING);
     const Rect well{PADDING, WELL_TOP, width - 2 * PADDING, message->height() + 2 * WELL_PADDING};
     message->x = well.x + WELL_PADDING;
     message->y = well.y + WELL_PADDING;
@@ -133,14 +199,14 @@ AlertView::AlertView(const Alert& alert, Alert::Answer onAnswer, const Rect& scr
     if (!alert.title.empty()) addTitle(alert.title, width);
     addButtons(alert.buttons, width, buttonsTop);
 
-    // The banner stands half above the panel.
     _panel->x = std::round(screen.x + (screen.width - width) / 2);
-    _panel->y = std::round(screen.y + (screen.height - height + BANNER_HEIGHT / 2) / 2);
+    _panel->y = std::round(screen.y + (screen.height - height + above) / 2);
 }
 
 void AlertView::addTitle(const std::string& title, double width) {
     const auto banner = _panel->spawnChild<Shape>();
-    const auto caption = addCaption(*_panel, inCapitals(title), TITLE_SIZE, {width / 2, -FOOT / 2});
+    const double widest = width - 2 * (PADDING + BANNER_PADDING);
+    const auto caption = addCaption(*_panel, inCapitals(title), TITLE_SIZE, {width / 2, -FOOT / 2}, widest);
     const double bannerWidth = std::min(width - 2 * PADDING, caption->width() + 2 * BANNER_PADDING);
     drawSlab(*banner, {(width - bannerWidth) / 2, -BANNER_HEIGHT / 2, bannerWidth, BANNER_HEIGHT}, BANNER,
              false);
@@ -148,10 +214,13 @@ void AlertView::addTitle(const std::string& title, double width) {
 
 void AlertView::addButtons(const std::vector<std::string>& captions, double width, double top) {
     std::vector<std::shared_ptr<TextField>> fields;
+    const auto count = static_cast<double>(captions.size());
+    const double widest = (width - 2 * PADDING - (count - 1) * BUTTON_GAP) / count - 2 * BUTTON_PADDING;
     double rowWidth = 0;
     for (const std::string& text : captions) {
         const auto face = _panel->spawnChild<Shape>();
-        fields.push_back(addCaption(*_panel, text, CAPTION_SIZE, {0, top + (BUTTON_HEIGHT - FOOT) / 2}));
+        fields.push_back(
+            addCaption(*_panel, text, CAPTION_SIZE, {0, top + (BUTTON_HEIGHT - FOOT) / 2}, widest));
         const double buttonWidth = std::max(BUTTON_MIN_WIDTH, fields.back()->width() + 2 * BUTTON_PADDING);
         _buttons.push_back({{rowWidth, top, buttonWidth, BUTTON_HEIGHT}, face});
         rowWidth += buttonWidth + BUTTON_GAP;
@@ -165,10 +234,13 @@ void AlertView::addButtons(const std::vector<std::string>& captions, double widt
     }
 }
 
-void AlertView::drawButton(std::size_t index, bool isLit) {
+PixelRect AlertView::drawButton(std::size_t index, bool isLit) {
     const Button& button = _buttons[index];
     button.face->clear();
     drawSlab(*button.face, button.area, index == 0 ? FIRST_BUTTON : OTHER_BUTTON, isLit);
+    const Rect& area = button.area;
+    return PixelRect::around({_panel->x + area.x, _panel->y + area.y, area.width, area.height})
+        .grown(toInt(std::ceil(INK_WIDTH)));
 }
 
 std::optional<int> AlertView::buttonAt(Point pointer) const {
@@ -179,21 +251,30 @@ std::optional<int> AlertView::buttonAt(Point pointer) const {
     return static_cast<int>(found - _buttons.begin());
 }
 
-void AlertView::highlightButtonAt(Point pointer) {
+PixelRect AlertView::movePointer(Point pointer) {
     const std::optional<int> lit = buttonAt(pointer);
-    if (lit == _lit) return;
-    if (_lit) drawButton(static_cast<std::size_t>(*_lit), false);
-    if (lit) drawButton(static_cast<std::size_t>(*lit), true);
+    if (lit == _lit) return {};
+    PixelRect changed;
+    if (_lit) changed = drawButton(static_cast<std::size_t>(*_lit), false);
+    if (lit) changed = changed.united(drawButton(static_cast<std::size_t>(*lit), true));
     _lit = lit;
+    return changed;
 }
 
-void AlertView::press(Point pointer) {
-    _pressed = buttonAt(pointer);
+void AlertView::pressButton(PointerButton button, Point pointer) {
+    if (button == PointerButton::LEFT) _pressed = buttonAt(pointer);
 }
 
-std::optional<int> AlertView::release(Point pointer) {
+void AlertView::releaseButton(PointerButton button, Point pointer) {
+    if (button != PointerButton::LEFT) return;
     const std::optional<int> pressed = std::exchange(_pressed, std::nullopt);
-    return pressed && pressed == buttonAt(pointer) ? pressed : std::nullopt;
+    if (!pressed || pressed != buttonAt(pointer)) return;
+    close();
+    if (_onAnswer) _onAnswer(std::to_string(*pressed));
+}
+
+CursorShape AlertView::cursorAt(Point pointer) const {
+    return buttonAt(pointer) ? CursorShape::HAND : CursorShape::AUTO;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/display/ContextMenuView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/TextField.h"
 
@@ -40,7 +41,7 @@ ContextMenuView::ContextMenuView(const ContextMenu& menu, Point pointer, const R
     panel->drawRect({0, 0, width - 1, height - 1}, PANEL);
     x = std::max(screen.x, std::min(pointer.x, screen.right() - width));
     y = std::max(screen.y, std::min(pointer.y, screen.bottom() - height));
-    highlightItemAt(pointer);
+    movePointer(pointer);
 }
 
 const ContextMenu::Item* ContextMenuView::itemAt(Point pointer) const {
@@ -50,12 +51,22 @@ const ContextMenu::Item* ContextMenuView::itemAt(Point pointer) const {
     return item.enabled ? &item : nullptr;
 }
 
-void ContextMenuView::highlightItemAt(Point pointer) {
+// The highlight stands within the rows.
+PixelRect ContextMenuView::movePointer(Point pointer) {
+    const ContextMenu::Item* item = itemAt(pointer);
+    if (std::exchange(_lit, item) == item) return {};
     _highlight->clear();
-    if (const ContextMenu::Item* item = itemAt(pointer)) {
+    if (item) {
         const auto row = static_cast<double>(item - _items.data());
         _highlight->drawRect({_rows.x, _rows.y + row * ROW_HEIGHT, _rows.width, ROW_HEIGHT}, HIGHLIGHT);
     }
+    return PixelRect::around(Matrix().translate(x, y).apply(_rows));
+}
+
+void ContextMenuView::pressButton(PointerButton, Point pointer) {
+    close();
+    const ContextMenu::Item* item = itemAt(pointer);
+    if (item && item->onSelect) item->onSelect();
 }
 
 }  // namespace platform

@@ -15,6 +15,9 @@ struct PointerEvent {
     PointerButton button = PointerButton::LEFT;
     DisplayObject* target = nullptr;
     DisplayObject* currentTarget = nullptr;
+    /// Of a release: the press was taken away from the tree, by an alert or a menu that opened over it, so
+    /// nothing was let go on purpose and nothing should act on it. Only the stage hears such a release.
+    bool isCancelled = false;
 };
 
 struct KeyEvent {

@@ -144,26 +144,28 @@ int Stage::height() const {
 }
 
 Point Stage::pointer() const {
-    return topAlert() ? _pointerBelowAlerts : _pointer;
+    return topOverlay() ? _pointerBelow : _pointer;
 }
 
 void Stage::movePointer(Point position) {
     _pointer.x = toInt(std::floor(position.x));
     _pointer.y = toInt(std::floor(position.y));
-    if (_menu) return _menu->highlightItemAt(_pointer);
-    if (const auto alert = topAlert()) return alert->highlightButtonAt(_pointer);
+    if (const auto overlay = topOverlay()) {
+        _overlayDamage = _overlayDamage.united(overlay->movePointer(_pointer));
+        return;
+    }
     bubble(&DisplayObject::pointerMove, updateHover());
 }
 
 void Stage::pressButton(PointerButton button) {
-    const auto alert = topAlert();
-    _takenAbove[static_cast<size_t>(button)] = _menu || alert;
-    if (_menu) return pressInMenu();
-    if (alert) {
-        if (button == PointerButton::LEFT) alert->press(_pointer);
-        return;
+    Press& press = _presses[static_cast<std::size_t>(button)];
+    if (const auto overlay = topOverlay()) {
+        press = Press::OVERLAY;
+        overlay->pressButton(button, _pointer);
+        return dropClosedOverlays();
     }
 
+    press = Press::TREE;
     const HitPath path = updateHover();
     if (button == PointerButton::LEFT) _pressed = focus = innermostOf(path);
     bubble(&DisplayObject::pointerDown, path, button);
@@ -171,9 +173,17 @@ void Stage::pressButton(PointerButton button) {
 }
 
 void Stage::releaseButton(PointerButton button) {
-    if (_takenAbove[static_cast<size_t>(button)]) {
-        if (const auto alert = topAlert(); alert && button == PointerButton::LEFT) releaseInAlert(*alert);
-        return;
+    switch (std::exchange(_presses[static_cast<std::size_t>(button)], Press::NONE)) {
+        case Press::OVERLAY:
+            if (const auto overlay = topOverlay()) overlay->releaseButton(button, _pointer);
+            return dropClosedOverlays();
+        case Press::CANCELLED:
+            return bubble(&DisplayObject::pointerUp, {}, button, true);
+        case Press::NONE:
+            if (topOverlay()) return;
+            break;
+        case Press::TREE:
+            break;
     }
 
     const HitPath path = updateHover();
@@ -185,7 +195,7 @@ void Stage::releaseButton(PointerButton button) {
 }
 
 void Stage::turnWheel(int delta) {
-    if (!hasMenuOrAlert()) wheel.emit(delta);
+    if (!topOverlay()) wheel.emit(delta);
 }
 
 HitPath Stage::updateHover() {
@@ -203,8 +213,9 @@ HitPath Stage::updateHover() {
     return path;
 }
 
-void Stage::bubble(PointerSlot slot, const HitPath& path, PointerButton button) {
-    PointerEvent event{_pointer, button, path.empty() ? this : path.front().get()};
+void Stage::bubble(PointerSlot slot, const HitPath& path, PointerButton button, bool isCancelled) {
+    PointerEvent event{pointer(), button, path.empty() ? this : path.front().get()};
+    event.isCancelled = isCancelled;
     const auto deliver = [&](DisplayObject& object) {
         event.currentTarget = &object;
         (object.*slot).emit(event);
@@ -217,46 +228,46 @@ void Stage::openMenu(const HitPath& path) {
     const auto owner =
         std::ranges::find_if(path, [](const auto& object) { return object->contextMenu != nullptr; });
     const auto& menu = owner != path.end() ? (*owner)->contextMenu : contextMenu;
-    if (menu && !menu->customItems.empty())
-        _menu = std::make_unique<ContextMenuView>(*menu, _pointer, _screen.rect().toRect());
+    if (!menu || menu->customItems.empty()) return;
+    _menu = std::make_shared<ContextMenuView>(*menu, _pointer, _screen.rect().toRect());
+    open(_menu);
 }
 
 Subscription Stage::showAlert(const Alert& alert, Alert::Answer onAnswer) {
-    std::erase_if(_alerts, [](const auto& open) { return open.expired(); });
-    if (!topAlert()) _pointerBelowAlerts = _pointer;
     auto view = std::make_shared<AlertView>(alert, std::move(onAnswer), _screen.rect().toRect());
-    view->highlightButtonAt(_pointer);
-    _alerts.push_back(view);
+    view->movePointer(_pointer);
+    open(view);
     _menu.reset();
-    _pressed.reset();
     return Subscription(std::move(view));
 }
 
-std::shared_ptr<AlertView> Stage::topAlert() const {
-    for (auto open = _alerts.rbegin(); open != _alerts.rend(); ++open) {
-        if (auto alert = open->lock()) return alert;
+void Stage::open(std::shared_ptr<Overlay> overlay) {
+    if (!topOverlay()) _pointerBelow = _pointer;
+    dropClosedOverlays();
+    _overlays.push_back(std::move(overlay));
+    _overlayDamage = _screen.rect();
+    _pressed.reset();
+    std::ranges::replace(_presses, Press::TREE, Press::CANCELLED);
+}
+
+void Stage::dropClosedOverlays() {
+    if (_menu && _menu->isClosed()) _menu.reset();
+    const auto isGone = [](const std::weak_ptr<Overlay>& open) {
+        const auto overlay = open.lock();
+        return !overlay || overlay->isClosed();
+    };
+    if (std::erase_if(_overlays, isGone) > 0) _overlayDamage = _screen.rect();
+}
+
+std::shared_ptr<Overlay> Stage::topOverlay() const {
+    for (auto open = _overlays.rbegin(); open != _overlays.rend(); ++open) {
+        if (auto overlay = open->lock(); overlay && !overlay->isClosed()) return overlay;
     }
     return nullptr;
 }
 
-void Stage::releaseInAlert(AlertView& alert) {
-    const std::optional<int> chosen = alert.release(_pointer);
-    if (!chosen) return;
-    std::erase_if(_alerts, [&](const auto& open) { return open.lock().get() == &alert; });
-    // The caller holds the view, so the handler may let go of the alert.
-    alert.onAnswer(std::to_string(*chosen));
-}
-
-void Stage::pressInMenu() {
-    const auto menu = std::move(_menu);
-    const ContextMenu::Item* item = menu->itemAt(_pointer);
-    if (item && item->onSelect) item->onSelect();
-}
-
 CursorShape Stage::shownCursor() const {
-    if (_menu) return CursorShape::AUTO;
-    if (const auto alert = topAlert())
-        return alert->buttonAt(_pointer) ? CursorShape::HAND : CursorShape::AUTO;
+    if (const auto overlay = topOverlay()) return overlay->cursorAt(_pointer);
     const bool overButton = std::ranges::any_of(_hovered, [](const WeakObject& hovered) {
         const auto object = hovered.lock();
         return object && object->visible && object->useHandCursor;
@@ -267,59 +278,81 @@ CursorShape Stage::shownCursor() const {
 // The damage loop. A frame's damage is what the base layer, mostly a camera's opaque picture, reports; or
 // where it cannot report, the rows in which it differs from the screen. With nothing above it, the layer is
 // the picture itself. Otherwise it is copied onto the screen there and where the layers above lay last time,
-// and those are painted over it. Nobody reports what the layers above change, so the dirty rectangle adds to
-// the damage the rows where they lay that now differ, and where they lie now if that reaches further. Only
-// where nothing is known is the whole tree repainted; under a menu or an alert, which the game may stand
-// still beneath, the dirty rectangle then holds the rows that differ from the last picture.
+// and those are painted over it. Only where nothing is known is the whole tree repainted. The open menu and
+// alerts lie over that picture of the tree, and are painted again where it changed or they did.
 const Bitmap& Stage::render() {
     ++_renders;
-    const PixelRect whole = _screen.rect();
+    dropClosedOverlays();
     _basePath.clear();
-    const auto base = findBaseLayer(*this, {}, whole, _basePath);
+    const auto base = findBaseLayer(*this, {}, _screen.rect(), _basePath);
     std::ranges::reverse(_basePath);
     const auto reported = base ? base->takeDamage() : std::nullopt;
+    const bool isKnown = reported && isSame(_base, base) && _picture != Picture::UNKNOWN;
+    _base = base;
 
-    std::optional<PixelRect> damage;
+    if (isKnown && _above.isEmpty() && !showsAbove(*this, _basePath))
+        return overlaid(showBase(*base, *reported));
+    if (const Bitmap* composed = base ? composeOver(*base, isKnown ? reported : std::nullopt) : nullptr)
+        return overlaid(*composed);
+    return overlaid(repaintWhole());
+}
+
+const Bitmap& Stage::showBase(const BitmapView& base, const PixelRect& damage) {
+    _picture = Picture::BASE_SHOWN;
+    _dirtyRect = damage.intersected(_screen.rect());
+    return *base.bitmap;
+}
+
+// Nobody reports what the layers above change, so the dirty rectangle adds to the damage the rows where they
+// lay that now differ, and where they lie now if that reaches further.
+const Bitmap* Stage::composeOver(const BitmapView& base, const std::optional<PixelRect>& reported) {
+    const PixelRect whole = _screen.rect();
+    PixelRect damage;
     PixelRect checked;  // Where the layers above lay, unless the damage holds it: its pixels are kept.
-    if (reported && _above && isSame(_base, base) && !hasMenuOrAlert()) {
+    if (reported) {
         damage = reported->intersected(whole);
-        if (_above->isEmpty() && !showsAbove(*this, _basePath)) {
-            _dirtyRect = *damage;
-            _isBaseShown = true;
-            return *base->bitmap;
-        }
-        if (!damage->contains(*_above)) {
-            checked = *_above;
+        if (!damage.contains(_above)) {
+            checked = _above;
             keep(_screen, checked, _kept);
         }
-        const PixelRect copied = _isBaseShown ? whole : damage->united(*_above);
-        _screen.copy(*base->bitmap, copied, copied.x, copied.y);
-    } else if (base && !hasMenuOrAlert()) {
-        damage = copyChangedRows(*base->bitmap, _screen);
-        // Those are the rows that differ from the screen, not from the base layer shown last time.
-        if (damage && _isBaseShown) damage = whole;
-    }
-    const bool wasBaseShown = std::exchange(_isBaseShown, false);
-    if (damage) {
-        _above = paintAbove(*this, {}, _basePath, _screen).intersected(whole);
-        _dirtyRect = damage->united(changedRows(_screen, checked, _kept));
-        if (!checked.contains(*_above)) _dirtyRect = _dirtyRect.united(*_above);
-        _base = base;
+        const PixelRect copied = _picture == Picture::BASE_SHOWN ? whole : damage.united(_above);
+        _screen.copy(*base.bitmap, copied, copied.x, copied.y);
     } else {
-        // Not against the screen that fell behind while the base layer was the picture.
-        const bool isCompared = hasMenuOrAlert() && !wasBaseShown;
-        if (isCompared) keep(_screen, whole, _kept);
-        _screen.fill(whole, OPAQUE);
-        paint(_screen, {}, {});
-        for (const auto& open : _alerts) {
-            if (const auto alert = open.lock()) alert->paintPlaced(_screen, {}, {});
-        }
-        if (_menu) _menu->paintPlaced(_screen, {}, {});
-        _dirtyRect = isCompared ? changedRows(_screen, whole, _kept) : whole;
-        _base.reset();
-        _above.reset();
+        const auto differing = copyChangedRows(*base.bitmap, _screen);
+        if (!differing) return nullptr;
+        // Those are the rows that differ from the screen, not from the base layer shown last time.
+        damage = _picture == Picture::BASE_SHOWN ? whole : *differing;
     }
+    _above = paintAbove(*this, {}, _basePath, _screen).intersected(whole);
+    _dirtyRect = damage.united(changedRows(_screen, checked, _kept));
+    if (!checked.contains(_above)) _dirtyRect = _dirtyRect.united(_above);
+    _picture = Picture::COMPOSED;
+    return &_screen;
+}
+
+// Under an overlay the tree may stand still, so the dirty rectangle holds the rows that differ from its last
+// picture; but not from the screen that fell behind while the base layer was the picture.
+const Bitmap& Stage::repaintWhole() {
+    const PixelRect whole = _screen.rect();
+    const bool isCompared = !_overlays.empty() && _picture != Picture::BASE_SHOWN;
+    if (isCompared) keep(_screen, whole, _kept);
+    _screen.fill(whole, OPAQUE);
+    paint(_screen, {}, {});
+    _dirtyRect = isCompared ? changedRows(_screen, whole, _kept) : whole;
+    _picture = Picture::UNKNOWN;
     return _screen;
+}
+
+const Bitmap& Stage::overlaid(const Bitmap& tree) {
+    _dirtyRect = _dirtyRect.united(std::exchange(_overlayDamage, {}));
+    if (_overlays.empty()) return tree;
+    if (!_overlaid) _overlaid.emplace(width(), height());
+    if (_dirtyRect.isEmpty()) return *_overlaid;
+    _overlaid->copy(tree, _dirtyRect, _dirtyRect.x, _dirtyRect.y);
+    for (const auto& open : _overlays) {
+        if (const auto overlay = open.lock()) overlay->paintPlaced(*_overlaid, {}, {.within = _dirtyRect});
+    }
+    return *_overlaid;
 }
 
 }  // namespace platform

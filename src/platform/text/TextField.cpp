@@ -102,6 +102,14 @@ int TextField::numLines() const {
     return static_cast<int>(_layout.lines().size());
 }
 
+std::string TextField::lineText(int index) const {
+    if (index < 0 || index >= numLines()) return {};
+    std::u32string characters;
+    for (const TextLayout::Cell& cell : _layout.lines()[static_cast<std::size_t>(index)].cells)
+        characters += cell.character;
+    return encodeUtf8(characters);
+}
+
 double TextField::width() const {
     return _autoSize && !_wordWrap ? textWidth() + 2 * MARGIN : _width;
 }

@@ -29,6 +29,9 @@ public:
     int length() const;
     /// As laid out; an empty text, and the nothing behind a final line break, count as one.
     int numLines() const;
+    /// The characters of a line as laid out, with the blank or the line break that ends it; none past the
+    /// last.
+    std::string lineText(int index) const;
     std::string selectedText() const;
 
     /// The field's box: 100 × 100 at first; while it sizes itself, its text's (a wrapping one keeps its
