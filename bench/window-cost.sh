@@ -15,36 +15,8 @@ OLD=$(realpath "$1")
 NEW=$(realpath "$2")
 ROUNDS=${3:-3}
 SECONDS_MEASURED=${SECONDS_MEASURED:-10}
-GO_GREEN=7FB93F
 
-WORK=$(mktemp -d)
-display_pid=
-game_pid=
-clean_up() {
-    [[ -z $game_pid ]] || kill -KILL "$game_pid" 2>/dev/null || true
-    [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap clean_up EXIT
-
-Xvfb -displayfd 3 -screen 0 2000x1200x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
-display_pid=$!
-until [[ -s $WORK/display ]]; do sleep 0.05; done
-export DISPLAY=:$(<"$WORK/display")
-export SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY SDL_RENDER_DRIVER SDL_VIDEODRIVER
-
-window=
-# pixel <x> <y>: RRGGBB of the window's pixel.
-pixel() { xwd -silent -id "$window" | convert xwd:- -crop "1x1+$1+$2" -depth 8 rgb:- | od -An -tx1 | tr -d ' ' | tr a-f A-F; }
-wait_for_pixel() {
-    local deadline=$((SECONDS + 60))
-    until [[ $(pixel "$1" "$2") == "$3" ]]; do
-        ((SECONDS < deadline)) || { echo "no $3 at $1, $2" >&2; return 1; }
-        sleep 0.02
-    done
-}
+SCREEN=2000x1200 source "$(dirname "$0")/display.sh"
 # The process's user and system time, in clock ticks.
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 # core_share <seconds> [command to run meanwhile, in the background]: the share of a core used over that time.
@@ -58,8 +30,6 @@ core_share() {
 resize() { xdotool windowsize --sync "$window" "$1" "$2"; }
 # settle: lets the window settle at its new size, or the battle begin, before it is measured.
 settle() { sleep 1; }
-# shot <name>: with SHOTS set to a folder, keeps a screenshot of the window there.
-shot() { [[ -z ${SHOTS:-} ]] || xwd -silent -id "$window" | convert xwd:- "$SHOTS/$1.png"; }
 
 # measure <program folder> <name>: one run; prints the figures on one line.
 measure() {
