@@ -242,9 +242,11 @@ TEST_F(Streaming, TheWorkerStaysAThirdOfASecondAheadAndRefillsAboutThriceASecond
         if (left < HALF_THE_RING) {
             ASSERT_TRUE(waitForWorker(*voice, StreamedVoice::RING_FRAMES)) << "after " << played << " frames";
         }
+        // The mixer reads a block in parts. Where the worker has begun to refill between them, the later part
+        // crosses half the ring again and has the worker pass once more at once: that is the same refill.
         if (worker.wakeUps() != woken) {
             woken = worker.wakeUps();
-            wakes.push_back(played);
+            if (wakes.empty() || played - wakes.back() > DEVICE_FRAMES) wakes.push_back(played);
         }
     }
     ASSERT_GE(wakes.size(), 2U);
