@@ -12,6 +12,17 @@
 namespace platform {
 namespace {
 
+/// The stage's dirty rectangle holds every pixel that changed from `before` to `after`, and is `dirty` where
+/// that is given.
+void expectDirty(const Stage& stage, const Bitmap& before, const Bitmap& after,
+                 const std::optional<PixelRect>& dirty) {
+    const PixelRect changed = differing(after, before);
+    EXPECT_EQ(stage.dirtyRect().intersected(changed), changed);
+    if (dirty) {
+        EXPECT_EQ(stage.dirtyRect(), *dirty);
+    }
+}
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Log = std::vector<std::string>;
@@ -147,11 +158,8 @@ TEST_F(StageTest, TheDirtyRectangleHoldsEveryChangedPixel) {
     for (const auto& [change, dirty] : cases) {
         change();
         const Bitmap& after = stage.render();
-        const PixelRect changed = differing(after, before);
-        EXPECT_EQ(stage.dirtyRect().intersected(changed), changed) << index;
-        if (dirty) {
-            EXPECT_EQ(stage.dirtyRect(), *dirty) << index;
-        }
+        SCOPED_TRACE(index);
+        expectDirty(stage, before, after, dirty);
         ++index;
         before = Bitmap(after);
     }
@@ -326,11 +334,8 @@ TEST_F(StageTest, TheMenuAndTheAlertsAreWhatARepaintFromScratchWouldShow) {
         screen.paint(expected, {}, {});
         for (const auto& overlay : shown) overlay->paintPlaced(expected, {}, {});
         ASSERT_EQ(after, expected) << index;
-        const PixelRect changed = differing(after, before);
-        EXPECT_EQ(screen.dirtyRect().intersected(changed), changed) << index;
-        if (dirty) {
-            EXPECT_EQ(screen.dirtyRect(), *dirty) << index;
-        }
+        SCOPED_TRACE(index);
+        expectDirty(screen, before, after, dirty);
         ++index;
         before = Bitmap(after);
     }
